@@ -150,8 +150,10 @@ std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool 
     m_frame->sample_aspect_ratio = m_context->sample_aspect_ratio;
     if (const int result = av_frame_get_buffer(m_frame, 0); result < 0)
         return ffmpegErrorText(result);
+    // 4:2:0 chroma as the average of each 2 × 2 block: on text over a coloured background
+    // this comes back closest to the frame given.
     m_scaler = sws_getContext(format.width, format.height, AV_PIX_FMT_BGRA, format.width, format.height,
-                              m_context->pix_fmt, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
+                              m_context->pix_fmt, SWS_AREA | SWS_ACCURATE_RND,
                               nullptr, nullptr, nullptr);
     if (!m_scaler)
         return QStringLiteral("No conversion of the frames to the encoder's pixel format.");
@@ -201,6 +203,8 @@ std::optional<QString> VideoEncoder::encode(const QImage &frame, long long index
 
 std::optional<QString> VideoEncoder::finish(const PacketSink &sink)
 {
+    if (!m_context || !avcodec_is_open(m_context))
+        return std::nullopt;
     if (const int result = avcodec_send_frame(m_context, nullptr); result < 0 && result != AVERROR_EOF)
         return ffmpegErrorText(result);
     return receivePackets(sink);

@@ -72,11 +72,12 @@ protected:
         return write(packet);
     }
 
+    // The frames the encoder took are written, also after a failed frame; a failure here
+    // counts only when none came before.
     std::optional<QString> drainEncoder()
     {
-        if (m_failed)
-            return std::nullopt;
-        return m_encoder.finish([this](AVPacket *packet) { return write(packet); });
+        std::optional<QString> failure = m_encoder.finish([this](AVPacket *packet) { return write(packet); });
+        return m_failed ? std::nullopt : failure;
     }
 
     VideoEncoder m_encoder;
@@ -137,8 +138,9 @@ public:
         const QString folder = QFileInfo(pattern).absolutePath();
         if (!QDir().mkpath(folder))
             return QStringLiteral("The folder '%1' cannot be made.").arg(folder);
-        m_open = true;
-        return m_encoder.open(format, false);
+        std::optional<QString> failure = m_encoder.open(format, false);
+        m_open = !failure;
+        return failure;
     }
 
     std::optional<QString> close() override
