@@ -107,11 +107,35 @@ TEST_F(VideoWriterTest, EachFileStatesItsRateShapeColoursAndEveryFrame)
 {
     const StreamCase cases[] = {
         {"pal.mp4", VideoCodec::H264, 576, {25, 1}, {16, 15}, "h264", "High", "25/1", "16:15", "bt470bg"},
-        {"ntsc.mp4", VideoCodec::H264, 480, {30000, 1001}, {32, 27}, "h264", "High", "30000/1001", "32:27",
+        {"ntsc.mp4",
+         VideoCodec::H264,
+         480,
+         {30000, 1001},
+         {32, 27},
+         "h264",
+         "High",
+         "30000/1001",
+         "32:27",
          "smpte170m"},
-        {"film.mov", VideoCodec::ProRes4444, 480, {24000, 1001}, {8, 9}, "prores", "4444", "24000/1001", "8:9",
+        {"film.mov",
+         VideoCodec::ProRes4444,
+         480,
+         {24000, 1001},
+         {8, 9},
+         "prores",
+         "4444",
+         "24000/1001",
+         "8:9",
          "smpte170m"},
-        {"pal.mov", VideoCodec::ProRes4444, 576, {25, 1}, {64, 45}, "prores", "4444", "25/1", "64:45",
+        {"pal.mov",
+         VideoCodec::ProRes4444,
+         576,
+         {25, 1},
+         {64, 45},
+         "prores",
+         "4444",
+         "25/1",
+         "64:45",
          "bt470bg"},
     };
     for (const StreamCase &c : cases) {
@@ -139,7 +163,8 @@ TEST_F(VideoWriterTest, EachFileStatesItsRateShapeColoursAndEveryFrame)
         EXPECT_EQ(decodedFrameCount(path, &errors), static_cast<int>(frames.size()));
         EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
         if (c.codec == VideoCodec::ProRes4444)
-            EXPECT_TRUE(video.pixelFormat.startsWith(QStringLiteral("yuva444p"))) << video.pixelFormat.toStdString();
+            EXPECT_TRUE(video.pixelFormat.startsWith(QStringLiteral("yuva444p")))
+                << video.pixelFormat.toStdString();
         else
             EXPECT_EQ(video.pixelFormat, QStringLiteral("yuv420p"));
     }
@@ -192,15 +217,17 @@ TEST_F(VideoWriterTest, PngFramesAreTheFramesGivenAlphaIncluded)
         const QImage png(name);
         ASSERT_FALSE(png.isNull()) << name.toStdString();
         EXPECT_TRUE(png.hasAlphaChannel());
-        EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), frames[i].convertToFormat(QImage::Format_ARGB32))
+        EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32),
+                  frames[i].convertToFormat(QImage::Format_ARGB32))
             << "frame " << i;
     }
-    EXPECT_EQ(probeVideo(pathOf(QStringLiteral("png/roll %_00001.png"))).sampleAspectRatio, QStringLiteral("8:9"));
+    EXPECT_EQ(probeVideo(pathOf(QStringLiteral("png/roll %_00001.png"))).sampleAspectRatio,
+              QStringLiteral("8:9"));
 
     // Without alpha every pixel is opaque, and the colours stay exact.
     const SyntheticCredits credits(576, 2);
-    write(pathOf(QStringLiteral("opaque_%05d.png")), formatOf(VideoCodec::PngSequence, 576, {25, 1}, {16, 15}),
-          {creditsFrame(credits, 1)});
+    write(pathOf(QStringLiteral("opaque_%05d.png")),
+          formatOf(VideoCodec::PngSequence, 576, {25, 1}, {16, 15}), {creditsFrame(credits, 1)});
     const QImage opaque(pathOf(QStringLiteral("opaque_00001.png")));
     EXPECT_EQ(opaque.convertToFormat(QImage::Format_RGB32), creditsFrame(credits, 1));
     EXPECT_EQ(opaque.pixel(0, 0) >> 24, 255u);
@@ -217,7 +244,8 @@ TEST_F(VideoWriterTest, ProResKeepsTheAlpha)
     ASSERT_EQ(rgba.size(), qsizetype{720} * 576 * 4 * 3) << errors.toStdString();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const auto *frame = reinterpret_cast<const std::uint8_t *>(rgba.constData()) + qsizetype{720} * 576 * 4 * i;
+        const auto *frame =
+            reinterpret_cast<const std::uint8_t *>(rgba.constData()) + qsizetype{720} * 576 * 4 * i;
         const auto alphaAt = [&](int x, int y) { return frame[(qsizetype{y} * 720 + x) * 4 + 3]; };
         const QImage straight = frames[static_cast<std::size_t>(i)].convertToFormat(QImage::Format_ARGB32);
         int partial = 0;

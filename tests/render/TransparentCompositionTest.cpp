@@ -36,7 +36,8 @@ protected:
         roles.bold = false;
         roles.italic = true;
         roles.color = 0x0040C0FF;
-        addTextField(model, addTextMode(model, names), 20, QStringLiteral("Morag Ellison|Desmond Achterberg"));
+        addTextField(model, addTextMode(model, names), 20,
+                     QStringLiteral("Morag Ellison|Desmond Achterberg"));
         addTextField(model, addTextMode(model, roles), 140, QStringLiteral("Lighting and Sound"));
 
         QImage keyed(40, 20, QImage::Format_RGB32);

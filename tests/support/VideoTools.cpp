@@ -158,7 +158,9 @@ double psnr(const std::uint8_t *a, const std::uint8_t *b, qsizetype bytes)
 
 double lumaPsnr(const std::uint8_t *bgrA, const std::uint8_t *bgrB, qsizetype pixels)
 {
-    const auto luma = [](const std::uint8_t *bgr) { return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]; };
+    const auto luma = [](const std::uint8_t *bgr) {
+        return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2];
+    };
     double squares = 0;
     for (qsizetype i = 0; i < pixels; ++i) {
         const double d = luma(bgrA + 3 * i) - luma(bgrB + 3 * i);
