@@ -7,12 +7,13 @@ namespace quillaby {
 
 namespace {
 
-constexpr int boxHeight = 12;
+constexpr int boxHeight = 14;
 
 } // namespace
 
-ProgressBox::ProgressBox(QWidget *parent) : QWidget(parent)
+ProgressBox::ProgressBox(QWidget *parent) : QFrame(parent)
 {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setObjectName(QStringLiteral("picProgress"));
     setAccessibleName(QStringLiteral("Simulation progress"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,10 +37,12 @@ QSize ProgressBox::sizeHint() const
 void ProgressBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const int filled = width() * m_percent / 100;
+    const QRect inside = contentsRect();
+    painter.fillRect(inside, Qt::white);
+    const int filled = inside.width() * m_percent / 100;
     if (filled > 0)
-        painter.fillRect(QRect(0, 0, filled, height()), QColor(0, 0, 255));
+        painter.fillRect(QRect(inside.topLeft(), QSize(filled, inside.height())), QColor(0, 0, 255));
+    drawFrame(&painter);
 }
 
 } // namespace quillaby

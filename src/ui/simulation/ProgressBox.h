@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 namespace quillaby {
 
 // The simulation's progress bar (picProgress): white, with a blue box from
 // the left edge over a share of its width that grows while the roll is
-// planned and is full while it plays.
-class ProgressBox : public QWidget
+// planned and is full while it plays. A sunken border sets it off from the tab.
+class ProgressBox : public QFrame
 {
     Q_OBJECT
 
