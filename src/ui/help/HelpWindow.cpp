@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     setWindowTitle(windowCaption);
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(960, 680);
+    resize(1040, 700);
 
     QHelpEngine &engine = collection.engine();
     m_browser = new HelpBrowser(engine, this);
@@ -76,7 +76,7 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     splitter->addWidget(m_panels);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 680});
+    splitter->setSizes({280, 760});
     setCentralWidget(splitter);
     createToolBar();
 
