@@ -4,6 +4,7 @@
 #include "platform/ProgramFolders.h"
 
 #include <QString>
+#include <utility>
 
 namespace quillaby {
 
@@ -18,6 +19,11 @@ public:
     static inline const QString fileName = QStringLiteral("Quillaby.ini");
 
     explicit SettingsFile(const QString &path);
+
+    // The settings a file at `path` held, `bytes`, kept in memory: reads see
+    // every change made since, but no change ever reaches a file. For a run
+    // that reads the settings and must leave them as they were.
+    static SettingsFile inMemory(const QString &path, const QByteArray &bytes);
 
     // "Quillaby.ini" in the user's configuration folder for the application
     // when the program is installed; otherwise in the program's folder when
@@ -34,6 +40,8 @@ public:
     void write(const QString &key, const QString &value, const QString &defaultValue);
 
 private:
+    explicit SettingsFile(IniFile file) : m_file(std::move(file)) {}
+
     IniFile m_file;
 };
 
