@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/IniFile.h"
+#include "platform/ProgramFolders.h"
 
 #include <QString>
+#include <utility>
 
 namespace quillaby {
 
@@ -18,11 +20,17 @@ public:
 
     explicit SettingsFile(const QString &path);
 
-    // "Quillaby.ini" in the program's folder when that folder can be written,
-    // else in the user's configuration folder for the application.
+    // The settings a file at `path` held, `bytes`, kept in memory: reads see
+    // every change made since, but no change ever reaches a file. For a run
+    // that reads the settings and must leave them as they were.
+    static SettingsFile inMemory(const QString &path, const QByteArray &bytes);
+
+    // "Quillaby.ini" in the user's configuration folder for the application
+    // when the program is installed; otherwise in the program's folder when
+    // that folder can be written, else in the configuration folder.
     static QString defaultPath();
-    // The same choice for given folders.
-    static QString pathFor(const QString &programFolder, const QString &configurationFolder);
+    // The same choice for a given program and configuration folder.
+    static QString pathFor(const ProgramFolders &program, const QString &configurationFolder);
 
     const QString &path() const { return m_file.path(); }
 
@@ -32,6 +40,8 @@ public:
     void write(const QString &key, const QString &value, const QString &defaultValue);
 
 private:
+    explicit SettingsFile(IniFile file) : m_file(std::move(file)) {}
+
     IniFile m_file;
 };
 

@@ -7,12 +7,16 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
+#include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "project/ProjectWriter.h"
 #include "render/ColourConversion.h"
 #include "render/Geometry.h"
 #include "settings/NewProject.h"
 #include "settings/SeparateWindowPreference.h"
+#include "ui/simulation/ProgressBox.h"
+#include "ui/simulation/Simulation.h"
+#include "ui/simulation/SimulationFrame.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
@@ -30,6 +34,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace quillaby {
 
@@ -38,10 +43,11 @@ namespace {
 // Opening a project shows its first content this far below the top of the view.
 constexpr int loadScrollMargin = 20;
 
-// The file dialog starts at the project files in the program's folder.
+// The file dialog starts at the project files in the program's folder (the
+// demo of an installed program).
 QString initialFileDialogName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("*.qby"));
+    return QDir(ProgramFolders::ofRunningProgram().projectFolder()).filePath(QStringLiteral("*.qby"));
 }
 
 QLabel *createStatusLine(QWidget *parent)
@@ -83,6 +89,7 @@ MainForm::MainForm(const MainFormServices &services)
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
+    createSimulation();
     startUp();
 }
 
@@ -147,6 +154,16 @@ void MainForm::connectViews()
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
+}
+
+void MainForm::createSimulation()
+{
+    QWidget *area = m_editor->simulationArea();
+    auto *frame = new SimulationFrame(area);
+    QLayout *layout = area->layout() ? area->layout() : new QVBoxLayout(area);
+    layout->addWidget(frame);
+    m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
+    addWheelScrollsView(frame->progress());
 }
 
 void MainForm::startUp()
@@ -222,7 +239,13 @@ void MainForm::layOutView()
 
 void MainForm::redrawModel()
 {
-    applyComposition(m_composer.DrawContents(false, true, 1.0));
+    // While the roll plays the view keeps the look of the video.
+    redrawView(!m_simulation->isPlaying());
+}
+
+void MainForm::redrawView(bool pageGuides)
+{
+    applyComposition(m_composer.DrawContents(false, pageGuides, 1.0));
     repaintView();
 }
 
@@ -241,7 +264,8 @@ void MainForm::repaintView()
 {
     ViewPicture *view = activeView();
     QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
-    drawViewBand(m_composer.modelImage(), scrollPosition(), backgroundColour(m_model.settings), band);
+    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
+                       band);
     view->repaint();
 }
 
@@ -303,6 +327,26 @@ void MainForm::updateFileMenu()
     m_menus.save->setEnabled(m_model.modified);
     m_menus.newProject->setEnabled(m_projectTouched);
     m_menus.saveAs->setEnabled(m_projectTouched);
+}
+
+bool MainForm::isSimulationPlaying() const
+{
+    return m_simulation->isActive();
+}
+
+bool MainForm::isEditing() const
+{
+    return m_editor->isEditing();
+}
+
+int MainForm::modelHeight() const
+{
+    return m_composer.lastResult().modelHeight;
+}
+
+void MainForm::setSeparateScrollBarEnabled(bool enabled)
+{
+    m_pictureForm->scrollBar()->setEnabled(enabled);
 }
 
 void MainForm::editStateChanged()

@@ -10,6 +10,8 @@
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
+#include "ui/simulation/SimulationHost.h"
+#include "ui/view/ViewBand.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -22,6 +24,7 @@ namespace quillaby {
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
+class Simulation;
 class ViewPicture;
 class WheelScroll;
 
@@ -40,7 +43,11 @@ struct MainFormServices
 // (or in the separate view window), the tabbed editor below it, the status
 // line at the bottom, and the menus. It owns the credits model and its
 // composition for the whole run.
-class MainForm : public QMainWindow, public EditorHost, private ProjectWindow, private LoadObserver
+class MainForm : public QMainWindow,
+                 public EditorHost,
+                 private ProjectWindow,
+                 private LoadObserver,
+                 private SimulationHost
 {
     Q_OBJECT
 
@@ -58,6 +65,8 @@ public:
     SettingsMenu &settingsMenu() const { return *m_settingsMenu; }
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
+    // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
+    Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
@@ -90,6 +99,7 @@ public:
     int scrollPosition() const override;
     void setScrollPosition(int position) override;
     void editStateChanged() override;
+    bool isSimulationPlaying() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,12 +113,20 @@ private:
     // LoadObserver
     void newProjectStarted(const EditorDefaults &editorDefaults) override;
     void readingStarts(const QString &path) override;
+    // SimulationHost
+    bool isEditing() const override;
+    int modelHeight() const override;
+    int viewPosition() const override { return scrollPosition(); }
+    void moveView(int position) override { setScrollPosition(position); }
+    void redrawView(bool pageGuides) override;
+    void setSeparateScrollBarEnabled(bool enabled) override;
 
     void createViews(QWidget *central);
     void connectFileMenu();
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
+    void createSimulation();
     void startUp();
 
     void finishLoad(const LoadResult &result);
@@ -143,6 +161,8 @@ private:
     MainMenus m_menus;
     std::unique_ptr<FileCommands> m_fileCommands;
     WheelScroll *m_wheel = nullptr;
+    Simulation *m_simulation = nullptr;
+    ViewBandPainter m_bandPainter;
 
     // A model row the next composition brings into view, -1 for none.
     int m_revealV = -1;
