@@ -10,6 +10,7 @@
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
+#include "ui/export/OutputWindow.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -19,6 +20,8 @@ class QScrollBar;
 
 namespace quillaby {
 
+class AviCommand;
+class BmpCommands;
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
@@ -40,7 +43,11 @@ struct MainFormServices
 // (or in the separate view window), the tabbed editor below it, the status
 // line at the bottom, and the menus. It owns the credits model and its
 // composition for the whole run.
-class MainForm : public QMainWindow, public EditorHost, private ProjectWindow, private LoadObserver
+class MainForm : public QMainWindow,
+                 public EditorHost,
+                 private ProjectWindow,
+                 private LoadObserver,
+                 private OutputWindow
 {
     Q_OBJECT
 
@@ -58,6 +65,7 @@ public:
     SettingsMenu &settingsMenu() const { return *m_settingsMenu; }
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
+    AviCommand &aviCommand() const { return *m_aviCommand; }
     // The outputs compose with their own stretch and end with redrawModel().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
@@ -103,9 +111,15 @@ private:
     // LoadObserver
     void newProjectStarted(const EditorDefaults &editorDefaults) override;
     void readingStarts(const QString &path) override;
+    // OutputWindow
+    void outputStarts() override;
+    void outputFinished(const CompositionResult &viewComposition) override;
+    void setTakesInput(bool takesInput) override;
+    QWidget *outputParent() override { return this; }
 
     void createViews(QWidget *central);
     void connectFileMenu();
+    void connectOutputCommands();
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
@@ -142,6 +156,8 @@ private:
     SettingsMenu *m_settingsMenu = nullptr;
     MainMenus m_menus;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<BmpCommands> m_bmpCommands;
+    std::unique_ptr<AviCommand> m_aviCommand;
     WheelScroll *m_wheel = nullptr;
 
     // A model row the next composition brings into view, -1 for none.
@@ -150,6 +166,8 @@ private:
     bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
+    // While an output's composition fills the model image, the view keeps its picture.
+    bool m_viewHeld = false;
 };
 
 } // namespace quillaby
