@@ -1,7 +1,7 @@
-#include "platform/desktop/LocalHelp.h"
 #include "settings/SettingsFile.h"
 #include "ui/dialogs/MessageBoxPrompter.h"
 #include "ui/dialogs/QtDialogs.h"
+#include "ui/help/CompiledHelp.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/ProgramIcon.h"
 
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
 
     MessageBoxPrompter prompter;
     QtDialogs dialogs;
-    LocalHelp help(LocalHelp::defaultFolder(), prompter);
+    CompiledHelp help(CompiledHelp::defaultHelpFile(), prompter);
     MainForm form({prompter, dialogs, help, settingsPath()});
     form.show();
     // The project of the command line opens once the window is on the screen.

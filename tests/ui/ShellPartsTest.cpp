@@ -1,7 +1,6 @@
 #include "QtPrinters.h"
 #include "RecordingPrompter.h"
 #include "ScriptedDialogs.h"
-#include "platform/desktop/LocalHelp.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/FileFilter.h"
 #include "ui/dialogs/QtDialogs.h"
@@ -142,29 +141,6 @@ TEST(About, VersionLineAndButtons)
         QApplication::sendEvent(about.findChild<QPushButton *>(QStringLiteral("cmdOK")), &press);
         EXPECT_FALSE(about.isVisible()) << key;
     }
-}
-
-TEST(LocalHelpPages, OpenWhenPresentAndAreReportedWhenMissing)
-{
-    QTemporaryDir folder;
-    QFile page(QDir(folder.path()).filePath(QStringLiteral("2300.html")));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    RecordingPrompter prompter;
-    std::vector<QUrl> opened;
-    LocalHelp help(folder.path(), prompter, [&opened](const QUrl &url) {
-        opened.push_back(url);
-        return true;
-    });
-    help.showTopic(2300);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(page.fileName()));
-    EXPECT_TRUE(prompter.empty());
-
-    help.showContents();
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(prompter.texts(), std::vector<QString>{helpMissingMessage(
-                                    QDir(folder.path()).filePath(QStringLiteral("index.html")))});
 }
 
 } // namespace

@@ -34,8 +34,9 @@ MainForm &WindowTest::start()
 
 MainForm &WindowTest::startWith(const EditorFactory &createEditor)
 {
-    form =
-        std::make_unique<MainForm>(MainFormServices{prompter, dialogs, help, settingsPath(), createEditor});
+    HelpViewer &shownHelp = helpViewer ? *helpViewer : help;
+    form = std::make_unique<MainForm>(
+        MainFormServices{prompter, dialogs, shownHelp, settingsPath(), createEditor});
     form->show();
     return *form;
 }

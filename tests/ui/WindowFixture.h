@@ -87,6 +87,8 @@ protected:
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingHelp help;
+    // The help the window gets; the recording help when a test sets none.
+    HelpViewer *helpViewer = nullptr;
     FakeEditor *editor = nullptr;
     std::unique_ptr<MainForm> form;
 };

@@ -2,9 +2,20 @@
 
 namespace quillaby {
 
-// Opens the program's help: its contents, its search page or a topic by
-// number (1320 "Getting Started...", 2100 to 2500 for the editor tabs, 2310
-// crop tool, 2320 transparent-colour tool, 490 vertical offset tool).
+// The help topics that commands open by number.
+namespace helpTopics {
+inline constexpr int gettingStarted = 1320;
+inline constexpr int textModes = 2100;
+inline constexpr int textFields = 2200;
+inline constexpr int pictures = 2300;
+inline constexpr int cropTool = 2310;
+inline constexpr int transparentColorTool = 2320;
+inline constexpr int shapes = 2400;
+inline constexpr int panControls = 2500;
+inline constexpr int verticalOffsetTool = 490;
+} // namespace helpTopics
+
+// Opens the program's help: its contents, its search or a topic by number.
 class HelpViewer
 {
 public:

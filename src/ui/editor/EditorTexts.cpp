@@ -1,5 +1,7 @@
 #include "EditorTexts.h"
 
+#include "platform/desktop/HelpViewer.h"
+
 #include <array>
 
 namespace quillaby {
@@ -60,7 +62,9 @@ QString nothingHiddenMessage()
 
 int helpTopic(EntityKind kind)
 {
-    return 2100 + 100 * kindIndex(kind);
+    constexpr std::array topics{helpTopics::textModes, helpTopics::textFields, helpTopics::pictures,
+                                helpTopics::shapes, helpTopics::panControls};
+    return topics[static_cast<std::size_t>(kindIndex(kind))];
 }
 
 } // namespace quillaby

@@ -39,7 +39,6 @@ namespace {
 
 // Opening a project shows its first content this far below the top of the view.
 constexpr int loadScrollMargin = 20;
-constexpr int gettingStartedTopic = 1320;
 
 // The file dialog starts at the project files in the program's folder.
 QString initialFileDialogName()
@@ -144,7 +143,7 @@ void MainForm::connectToolsAndHelp()
     connect(m_editor->tabs(), &QTabWidget::currentChanged, this, &MainForm::checkActivePicture);
     connect(m_menus.helpContents, &QAction::triggered, this, [this] { m_help.showContents(); });
     connect(m_menus.gettingStarted, &QAction::triggered, this,
-            [this] { m_help.showTopic(gettingStartedTopic); });
+            [this] { m_help.showTopic(helpTopics::gettingStarted); });
     connect(m_menus.helpSearch, &QAction::triggered, this, [this] { m_help.showSearch(); });
     connect(m_menus.about, &QAction::triggered, this, &MainForm::showAbout);
     // When the session ends the program closes without questions.

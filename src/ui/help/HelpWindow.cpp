@@ -1,0 +1,247 @@
+#include "HelpWindow.h"
+
+#include "HelpBrowser.h"
+#include "HelpCollection.h"
+#include "HelpTopics.h"
+#include "TopicChooser.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace quillaby {
+
+namespace {
+
+constexpr int contentsPanel = 0;
+constexpr int indexPanel = 1;
+constexpr int searchPanel = 2;
+
+const QString windowCaption = QStringLiteral("Quillaby Help");
+
+QAction *addToolBarAction(QToolBar *toolBar, const QString &name, const QString &text,
+                          QStyle::StandardPixmap icon, const QKeySequence &shortcut)
+{
+    QAction *action = toolBar->addAction(toolBar->style()->standardIcon(icon), text);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setToolTip(text + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) +
+                       QLatin1Char(')'));
+    return action;
+}
+
+// The panels' keys move the index from the filter box, so the user can type and arrow down.
+bool movesIndex(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
+    : QMainWindow(parent), m_collection(collection)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(windowCaption);
+    // Closing the main window ends the program even while the help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(960, 680);
+
+    QHelpEngine &engine = collection.engine();
+    m_browser = new HelpBrowser(engine, this);
+    m_panels = new QTabWidget(this);
+    m_panels->setObjectName(QStringLiteral("helpPanels"));
+    QHelpContentWidget *contents = engine.contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setAccessibleName(QStringLiteral("Contents"));
+    m_panels->addTab(contents, QStringLiteral("&Contents"));
+    m_panels->addTab(createIndexPanel(), QStringLiteral("&Index"));
+    m_panels->addTab(createSearchPanel(), QStringLiteral("&Search"));
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_panels);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({280, 680});
+    setCentralWidget(splitter);
+    createToolBar();
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
+            [this] { pageChanged(m_browser->source()); });
+}
+
+void HelpWindow::createToolBar()
+{
+    QToolBar *toolBar = addToolBar(QStringLiteral("Navigation"));
+    toolBar->setObjectName(QStringLiteral("helpToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *back = addToolBarAction(toolBar, QStringLiteral("helpBack"), QStringLiteral("Back"),
+                                     QStyle::SP_ArrowBack, QKeySequence::Back);
+    QAction *forward = addToolBarAction(toolBar, QStringLiteral("helpForward"), QStringLiteral("Forward"),
+                                        QStyle::SP_ArrowForward, QKeySequence::Forward);
+    QAction *home = addToolBarAction(toolBar, QStringLiteral("helpHome"), QStringLiteral("Contents"),
+                                     QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
+    toolBar->addSeparator();
+    QAction *larger = addToolBarAction(toolBar, QStringLiteral("helpZoomIn"), QStringLiteral("Larger Text"),
+                                       QStyle::SP_ArrowUp, QKeySequence::ZoomIn);
+    QAction *smaller =
+        addToolBarAction(toolBar, QStringLiteral("helpZoomOut"), QStringLiteral("Smaller Text"),
+                         QStyle::SP_ArrowDown, QKeySequence::ZoomOut);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(home, &QAction::triggered, this, [this] {
+        showContentsPanel();
+        showPage(m_collection.pageUrl(helpContentsPage()));
+    });
+    connect(larger, &QAction::triggered, m_browser, [this] { m_browser->zoomIn(1); });
+    connect(smaller, &QAction::triggered, m_browser, [this] { m_browser->zoomOut(1); });
+}
+
+QWidget *HelpWindow::createIndexPanel()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    auto *label = new QLabel(QStringLiteral("&Look for:"), panel);
+    m_indexFilter = new QLineEdit(panel);
+    m_indexFilter->setObjectName(QStringLiteral("helpIndexFilter"));
+    m_indexFilter->setClearButtonEnabled(true);
+    label->setBuddy(m_indexFilter);
+    QHelpIndexWidget *index = m_collection.engine().indexWidget();
+    index->setObjectName(QStringLiteral("helpIndex"));
+    index->setAccessibleName(QStringLiteral("Index"));
+    layout->addWidget(label);
+    layout->addWidget(m_indexFilter);
+    layout->addWidget(index);
+
+    m_indexFilter->installEventFilter(this);
+    connect(m_indexFilter, &QLineEdit::textChanged, index,
+            [index](const QString &text) { index->filterIndices(text); });
+    // The keywords are read in the background; what was typed meanwhile filters them when they come.
+    connect(m_collection.engine().indexModel(), &QHelpIndexModel::indexCreated, index,
+            [this, index] { index->filterIndices(m_indexFilter->text()); });
+    connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &document) { showPage(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this, &HelpWindow::showDocuments);
+    return panel;
+}
+
+QWidget *HelpWindow::createSearchPanel()
+{
+    QHelpSearchEngine *searchEngine = m_collection.engine().searchEngine();
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    QHelpSearchQueryWidget *query = searchEngine->queryWidget();
+    query->setObjectName(QStringLiteral("helpSearchQuery"));
+    QHelpSearchResultWidget *results = searchEngine->resultWidget();
+    results->setObjectName(QStringLiteral("helpSearchResults"));
+    layout->addWidget(query);
+    layout->addWidget(results, 1);
+
+    connect(query, &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] {
+        m_indexing = false;
+        if (std::exchange(m_searchPending, false))
+            search();
+    });
+    m_indexing = true;
+    searchEngine->scheduleIndexDocumentation();
+    return panel;
+}
+
+void HelpWindow::search()
+{
+    QHelpSearchEngine *searchEngine = m_collection.engine().searchEngine();
+    m_searchPending = false;
+    // Qt's engine gives nothing while it builds its word index, so a search
+    // typed in the first moments waits for it.
+    if (m_indexing) {
+        m_searchPending = true;
+        return;
+    }
+    searchEngine->search(searchEngine->queryWidget()->searchInput());
+}
+
+void HelpWindow::showDocuments(const QList<QHelpLink> &documents, const QString &keyword)
+{
+    const QUrl chosen = chooseTopic(this, keyword, documents);
+    if (!chosen.isEmpty())
+        showPage(chosen);
+}
+
+void HelpWindow::showContentsPanel()
+{
+    m_panels->setCurrentIndex(contentsPanel);
+}
+
+void HelpWindow::showSearchPanel()
+{
+    m_panels->setCurrentIndex(searchPanel);
+    m_collection.engine().searchEngine()->queryWidget()->setFocus();
+}
+
+void HelpWindow::showPage(const QUrl &url)
+{
+    m_browser->setSource(url);
+}
+
+void HelpWindow::present()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::pageChanged(const QUrl &url)
+{
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? windowCaption : windowCaption + QStringLiteral(" - ") + title);
+    QHelpContentWidget *contents = m_collection.engine().contentWidget();
+    QUrl page = url;
+    page.setFragment(QString());
+    const QModelIndex item = contents->indexOf(page);
+    if (item.isValid()) {
+        contents->setCurrentIndex(item);
+        contents->scrollTo(item);
+    }
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_indexFilter && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (movesIndex(key->key())) {
+            QHelpIndexWidget *index = m_collection.engine().indexWidget();
+            QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(index, &forwarded);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quillaby
