@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <cstdlib>
 #include <cstring>
 
 namespace quillaby {
@@ -37,6 +36,29 @@ bool readUpTo(QFile &file, std::uint8_t *buffer, qint64 capacity)
     return true;
 }
 
+// The bytes of pixel data that the headers describe, when they are those of a
+// 24-bit uncompressed bitmap whose rows all fit in `capacity` bytes; 0
+// otherwise. Width and height are checked against the largest frame the
+// buffer holds before anything is multiplied, so no header value can make a
+// size wrap around.
+std::uint32_t supportedFrameBytes(const std::uint8_t *headers, std::uint32_t capacity)
+{
+    namespace at = bmp::offset;
+    if (field<std::uint16_t>(headers, at::fileType) != bmp::fileType ||
+        field<std::uint16_t>(headers, at::bitCount) != bmp::bitsPerPixel ||
+        field<std::uint32_t>(headers, at::compression) != 0)
+        return 0;
+    const std::int64_t width = field<std::int32_t>(headers, at::width);
+    const std::int64_t height = field<std::int32_t>(headers, at::height);
+    if (width <= 0 || width > capacity / bmp::bytesPerPixel || height == 0)
+        return 0;
+    const std::uint64_t stride = static_cast<std::uint64_t>(bmp::rowStride(width));
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+    if (stride > capacity || rows > capacity / stride)
+        return 0;
+    return static_cast<std::uint32_t>(stride * rows);
+}
+
 } // namespace
 
 cDIB::cDIB() : m_bits(new std::uint8_t[pixelCapacity]()) {}
@@ -65,7 +87,7 @@ void cDIB::readHeaders(const std::uint8_t *headers)
 
 bool cDIB::CreateFromFile(const QString &FileName, Prompter &prompter)
 {
-    m_valid = false;
+    m_frameBytes = 0;
     std::memset(m_bits.get(), 0, pixelCapacity);
     const std::array<std::uint8_t, bmp::headerSize> noHeaders{};
     readHeaders(noHeaders.data());
@@ -86,7 +108,9 @@ bool cDIB::CreateFromFile(const QString &FileName, Prompter &prompter)
 
     std::array<std::uint8_t, bmp::headerSize> headers{};
     const qint64 headerBytes = file.read(reinterpret_cast<char *>(headers.data()), bmp::headerSize);
-    if (headerBytes != bmp::headerSize || field<std::uint16_t>(headers.data(), 0) != bmp::fileType) {
+    const bool complete = headerBytes == bmp::headerSize;
+    const std::uint32_t frameBytes = complete ? supportedFrameBytes(headers.data(), pixelCapacity) : 0;
+    if (frameBytes == 0) {
         prompter.information(withFileName("File is not a supported bitmap format:", FileName));
         return false;
     }
@@ -96,27 +120,19 @@ bool cDIB::CreateFromFile(const QString &FileName, Prompter &prompter)
     if (!readUpTo(file, m_bits.get(), pixelCapacity)) {
         prompter.information(file.errorString());
         std::memset(m_bits.get(), 0, pixelCapacity);
+        readHeaders(noHeaders.data());
         return false;
     }
-    m_valid = true;
+    m_frameBytes = frameBytes;
     return true;
-}
-
-std::uint32_t cDIB::frameBytes() const
-{
-    const bool described =
-        m_valid && m_bitCount == bmp::bitsPerPixel && m_compression == 0 && m_width > 0 && m_height != 0;
-    if (!described)
-        return 0;
-    const std::int64_t bytes = bmp::rowStride(m_width) * std::llabs(static_cast<long long>(m_height));
-    return bytes <= pixelCapacity ? static_cast<std::uint32_t>(bytes) : 0;
 }
 
 FrameView cDIB::frame() const
 {
-    if (frameBytes() == 0)
+    if (m_frameBytes == 0)
         return {};
-    const int rows = static_cast<int>(std::llabs(static_cast<long long>(m_height)));
+    // Both fit in the pixel buffer: checked when the file was read.
+    const int rows = static_cast<int>(m_height < 0 ? -static_cast<std::int64_t>(m_height) : m_height);
     const qsizetype stride = static_cast<qsizetype>(bmp::rowStride(m_width));
     // A positive height stores the bottom row first; a negative one the top row.
     if (m_height > 0)

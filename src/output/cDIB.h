@@ -15,8 +15,9 @@ namespace quillaby {
 // bytes of the info header as one block, and a pixel buffer of fixed size,
 // one PAL frame (720 × 576 × 3 bytes). The file's pixel data is read from
 // offset 54 into that buffer and never past it; what the file does not
-// fill stays 0. The header values are the file's own, whatever they claim:
-// frame() tells whether they describe pixels that lie inside the buffer.
+// fill stays 0. Only headers of a 24-bit uncompressed bitmap whose rows all
+// fit in the buffer are taken; the file size, SizeImage and BitOffset are
+// kept as the file gives them but never consulted.
 class cDIB
 {
 public:
@@ -32,8 +33,9 @@ public:
     // (error icon), the reason the file could not be opened (information
     // icon), "File is not a supported bitmap format:" (information icon),
     // the first, second and last with the file name on the next line. A file
-    // too short to hold both headers counts as not a supported bitmap.
-    // After false the object holds no valid image.
+    // too short to hold both headers, or whose headers do not describe a
+    // 24-bit uncompressed bitmap that fits in the pixel buffer, counts as not
+    // a supported bitmap. After false the object holds no valid image.
     bool CreateFromFile(const QString &FileName, Prompter &prompter);
 
     // The file header.
@@ -63,11 +65,10 @@ public:
     // frame() rather than trusting SizeImage() to say how much of it to read.
     const std::uint8_t *PointerToBits() const { return m_bits.get(); }
 
-    // The pixels as the headers describe them: valid only for a 24-bit
-    // uncompressed bitmap whose rows all lie inside the pixel buffer.
+    // The pixels as the headers describe them; not valid until a file was read.
     FrameView frame() const;
     // Bytes of the pixel buffer that frame() covers; 0 when it is not valid.
-    std::uint32_t frameBytes() const;
+    std::uint32_t frameBytes() const { return m_frameBytes; }
 
 private:
     void readHeaders(const std::uint8_t *headers);
@@ -90,7 +91,7 @@ private:
     std::uint32_t m_coloursImportant = 0;
     std::array<std::uint8_t, bitmapInfoSize> m_bitmapInfo{};
     std::unique_ptr<std::uint8_t[]> m_bits;
-    bool m_valid = false;
+    std::uint32_t m_frameBytes = 0;
 };
 
 } // namespace quillaby

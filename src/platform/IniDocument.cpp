@@ -174,11 +174,12 @@ bool IniDocument::isStorable(const QString &section, const QString &key, const Q
     const auto singleLine = [](const QString &text) {
         return !text.contains(u'\n') && !text.contains(u'\r');
     };
-    const QString keyName = key.trimmed();
-    const bool keyReadsBack = !keyName.isEmpty() && !keyName.startsWith(u'[') && !keyName.startsWith(u';') &&
-                              !keyName.contains(u'=');
-    return singleLine(section) && singleLine(key) && singleLine(value) && keyReadsBack &&
-           !section.contains(u']');
+    // Lines are read with blanks at both ends of a name removed.
+    const auto withoutOuterBlanks = [](const QString &name) { return name == name.trimmed(); };
+    const bool keyReadsBack = !key.isEmpty() && withoutOuterBlanks(key) && !key.startsWith(u'[') &&
+                              !key.startsWith(u';') && !key.contains(u'=');
+    const bool sectionReadsBack = withoutOuterBlanks(section) && !section.contains(u']');
+    return singleLine(section) && singleLine(key) && singleLine(value) && keyReadsBack && sectionReadsBack;
 }
 
 } // namespace quillaby

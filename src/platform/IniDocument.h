@@ -35,8 +35,9 @@ public:
     void removeKey(const QString &section, const QString &key);
 
     // Whether a section name, key or value can be stored without changing the
-    // file's structure and read back as written: no line breaks, a key that
-    // is not empty and holds no "=" and does not start with "[" or ";", no "]" in a section name.
+    // file's structure and read back under the same names: no line breaks,
+    // no blanks at either end of a name, a key that is not empty and holds no
+    // "=" and does not start with "[" or ";", no "]" in a section name.
     static bool isStorable(const QString &section, const QString &key, const QString &value);
 
 private:

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <new>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -127,13 +129,19 @@ std::unique_ptr<XmlDocument> XmlDocument::load(const QString &path)
     QFile file(path);
     if (!info.isFile() || info.size() > maxFileSize || !file.open(QIODevice::ReadOnly))
         return std::make_unique<XmlDocument>();
-    return fromBytes(file.read(maxFileSize));
+    try {
+        // As much as the file holds: a read reserves all that it is asked for.
+        return fromBytes(file.read(std::min(file.size(), maxFileSize)));
+    } catch (const std::bad_alloc &) {
+        return std::make_unique<XmlDocument>(); // a file too large for the memory left
+    }
 }
 
 std::unique_ptr<XmlDocument> XmlDocument::fromBytes(const QByteArray &bytes)
 {
     auto document = std::make_unique<XmlDocument>();
-    // The encoding comes from a byte order mark or the declaration; UTF-8 without either.
+    // The encoding comes from a byte order mark or the declaration; UTF-8 without
+    // either. A tree that does not fit in memory is a failure like any other.
     const pugi::xml_parse_result result =
         document->m_document->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), parseOptions);
     if (!result) // a truncated or broken file keeps nothing of what was parsed

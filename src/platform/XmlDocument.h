@@ -47,7 +47,8 @@ private:
 // back exactly as they were given; characters beyond ISO-8859-1 are written
 // as character references, so they survive. Loading never fetches anything:
 // no document type definitions and no external entities. A file that cannot
-// be read or is not well-formed XML loads as a document without a root.
+// be read, does not fit in memory or is not well-formed XML loads as a
+// document without a root.
 class XmlDocument
 {
 public:

@@ -30,7 +30,8 @@ LoadResult loadProject(const QString &path, CreditsModel &model, const LoadServi
         services.observer->readingStarts(result.path);
 
     const ReadOutcome outcome = readProject(result.path, model, services.prompter);
-    if (outcome == ReadOutcome::UnknownTextMode)
+    // The settings the file chose go as well.
+    if (outcome == ReadOutcome::UnknownTextMode || outcome == ReadOutcome::OutOfMemory)
         result.editorDefaults = newProject(model, services);
     if (outcome != ReadOutcome::Read)
         return result;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace quillaby {
@@ -283,15 +284,18 @@ void readDrawnEntities(const XmlElement &root, const QString &projectPath, Credi
                  });
 }
 
-} // namespace
+QString notValidMessage(const QString &path)
+{
+    return QStringLiteral("The file '") + path +
+           QStringLiteral("' cannot be loaded as it is not a valid Quillaby project file.");
+}
 
-ReadOutcome readProject(const QString &path, CreditsModel &model, Prompter &prompter)
+ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &prompter)
 {
     const std::unique_ptr<XmlDocument> document = XmlDocument::load(path);
     const XmlElement root = document->root();
     if (root.isNull() || root.name() != QStringLiteral("QUILLABY")) {
-        prompter.warning(QStringLiteral("The file '") + path +
-                         QStringLiteral("' cannot be loaded as it is not a valid Quillaby project file."));
+        prompter.warning(notValidMessage(path));
         return ReadOutcome::NotValid;
     }
     const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
@@ -308,6 +312,20 @@ ReadOutcome readProject(const QString &path, CreditsModel &model, Prompter &prom
     }
     readDrawnEntities(root, path, model, prompter);
     return ReadOutcome::Read;
+}
+
+} // namespace
+
+ReadOutcome readProject(const QString &path, CreditsModel &model, Prompter &prompter)
+{
+    try {
+        return readDocument(path, model, prompter);
+    } catch (const std::bad_alloc &) {
+        // A value too large for the memory left: nothing of the file is kept.
+        model.reset();
+        prompter.warning(notValidMessage(path));
+        return ReadOutcome::OutOfMemory;
+    }
 }
 
 } // namespace quillaby

@@ -176,41 +176,111 @@ TEST_F(cDIBTest, AFileWithoutReadPermissionIsLocked)
     expectRefused(path, MessageIcon::Error, QStringLiteral("File is locked - cannot access:\n") + path);
 }
 
-// Headers that claim more than the file or the buffer holds are kept as the
-// file gives them, but never lead a reader outside the pixel buffer.
-TEST_F(cDIBTest, LyingHeadersNeverDescribePixelsOutsideTheBuffer)
+struct HeaderCase
 {
-    struct Case
-    {
-        const char *name;
-        int fieldOffset;
-        std::int32_t value;
+    const char *name;
+    std::int32_t width;
+    std::int32_t height;
+    std::uint16_t bitCount = 24;
+    std::uint32_t compression = 0;
+};
+
+// A file with these headers and `pixelBytes` bytes of pixels after them.
+QByteArray bitmapWith(const HeaderCase &c, int pixelBytes)
+{
+    QByteArray bytes = bmpHeader(720, 576);
+    setBmpField32(bytes, at::width, c.width);
+    setBmpField32(bytes, at::height, c.height);
+    setBmpField16(bytes, at::bitCount, c.bitCount);
+    setBmpField32(bytes, at::compression, static_cast<std::int32_t>(c.compression));
+    bytes.append(QByteArray(pixelBytes, '\x5a'));
+    return bytes;
+}
+
+// Sizes computed from hostile headers would wrap around or describe rows
+// outside the pixel buffer; such a file is refused before a size is used.
+TEST_F(cDIBTest, HostileHeadersAreNotASupportedBitmap)
+{
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    const HeaderCase cases[] = {
+        // stride times height wraps a signed 64-bit product to a negative size
+        {"59 bytes, 2130706376 x -1860555779", 2130706376, -1860555779},
+        {"stride times height is 3 * 2^32, 0 in 32 bits", 65536, 65536},
+        {"largest width", most, 1},
+        {"largest height", 720, most},
+        {"largest width and height", most, most},
+        {"most negative height", 720, least},
+        {"largest width, most negative height", most, least},
+        {"one row too many", 720, 577},
+        {"one row too many, top down", 720, -577},
+        {"a row one pixel wider than the buffer", 414721, 1},
+        {"one pixel wide, one row too many", 1, 311041},
+        {"negative width", -720, 576},
+        {"most negative width", least, 1},
+        {"zero width", 0, 576},
+        {"zero height", 720, 0},
+        {"8 bits per pixel", 720, 576, 8},
+        {"32 bits per pixel", 720, 576, 32},
+        {"no bits per pixel", 720, 576, 0},
+        {"run-length compressed", 720, 576, 24, 1},
+        {"bit fields", 720, 576, 24, 3},
     };
-    const Case cases[] = {
-        {"huge width", at::width, std::numeric_limits<std::int32_t>::max()},
-        {"huge height", at::height, std::numeric_limits<std::int32_t>::max()},
-        {"most negative height", at::height, std::numeric_limits<std::int32_t>::min()},
-        {"one row too many", at::height, 577},
-        {"negative width", at::width, -720},
-        {"zero height", at::height, 0},
-        {"8 bits per pixel", at::bitCount, 8},
-        {"compressed", at::compression, 1},
-    };
-    for (const Case &c : cases) {
+    for (const HeaderCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = palFrameBytes();
-        if (c.fieldOffset == at::bitCount)
-            setBmpField16(bytes, c.fieldOffset, static_cast<std::uint16_t>(c.value));
-        else
-            setBmpField32(bytes, c.fieldOffset, c.value);
-        setBmpField32(bytes, at::sizeImage, -1);
-        setBmpField32(bytes, at::fileSize, -1);
-        cDIB dib;
-        ASSERT_TRUE(dib.CreateFromFile(writtenFile(QStringLiteral("lying.bmp"), bytes), prompter));
-        EXPECT_EQ(dib.SizeImage(), 0xFFFFFFFFu);
-        EXPECT_FALSE(dib.frame().isValid());
-        EXPECT_EQ(dib.frameBytes(), 0u);
+        const QString path = writtenFile(QStringLiteral("hostile.bmp"), bitmapWith(c, 5));
+        expectRefused(path, MessageIcon::Information,
+                      QStringLiteral("File is not a supported bitmap format:\n") + path);
     }
+}
+
+TEST_F(cDIBTest, BitmapsThatJustFitTheBufferAreRead)
+{
+    const struct
+    {
+        HeaderCase header;
+        std::uint32_t bytes;
+    } cases[] = {
+        {{"PAL frame, top down", 720, -576}, 1'244'160},
+        {{"one row as wide as the buffer", 414720, 1}, 1'244'160},
+        {{"one pixel wide, rows padded to 4 bytes", 1, 311040}, 1'244'160},
+        {{"one pixel", 1, 1}, 4},
+        {{"odd width, padded rows", 721, 574}, 2164 * 574},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header.name);
+        cDIB dib;
+        ASSERT_TRUE(
+            dib.CreateFromFile(writtenFile(QStringLiteral("fits.bmp"), bitmapWith(c.header, 100)), prompter));
+        EXPECT_EQ(dib.frameBytes(), c.bytes);
+        const FrameView view = dib.frame();
+        ASSERT_TRUE(view.isValid());
+        EXPECT_EQ(view.width, c.header.width);
+        EXPECT_EQ(view.height, std::abs(c.header.height));
+        // The first and last byte of the frame lie inside the buffer.
+        const std::uint8_t *last = view.row(view.height - 1) + 3 * view.width - 1;
+        const std::uint8_t *first = view.row(0);
+        for (const std::uint8_t *byte : {first, last}) {
+            EXPECT_GE(byte, dib.PointerToBits());
+            EXPECT_LT(byte, dib.PointerToBits() + cDIB::pixelCapacity);
+        }
+    }
+}
+
+// The file size and SizeImage are the file's own and never decide how much is read.
+TEST_F(cDIBTest, LyingSizeFieldsAreKeptButNotConsulted)
+{
+    QByteArray bytes = palFrameBytes();
+    setBmpField32(bytes, at::sizeImage, -1);
+    setBmpField32(bytes, at::fileSize, 7);
+    setBmpField32(bytes, at::bitOffset, 1'000'000);
+    cDIB dib;
+    ASSERT_TRUE(dib.CreateFromFile(writtenFile(QStringLiteral("lying.bmp"), bytes), prompter));
+    EXPECT_EQ(dib.SizeImage(), 0xFFFFFFFFu);
+    EXPECT_EQ(dib.SizeFileHeader(), 7u);
+    EXPECT_EQ(dib.BitOffset(), 1'000'000u);
+    EXPECT_EQ(dib.frameBytes(), cDIB::pixelCapacity);
+    EXPECT_EQ(std::memcmp(dib.PointerToBits(), bytes.constData() + 54, cDIB::pixelCapacity), 0);
 }
 
 TEST_F(cDIBTest, AShortFileFillsWhatItHasAndLeavesTheRestZero)
