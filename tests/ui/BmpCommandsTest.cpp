@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "output/BmpExport.h"
+#include "ui/simulation/Simulation.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QDir>
@@ -73,6 +74,25 @@ TEST_F(BmpCommandsTest, FrameBmpStoresTheFrameAtTheViewPositionAndKeepsTheView)
     EXPECT_EQ(viewPicture(), before);
     EXPECT_EQ(form->composer().modelImage().height(),
               form->composer().lastResult().modelHeight + 50 + form->composer().lastResult().viewHeight);
+}
+
+TEST_F(BmpCommandsTest, APlayingSimulationEndsBeforeTheFrameIsTaken)
+{
+    scrollBar()->setValue(30);
+    const QImage before = viewPicture();
+    form->simulation().startOrEnd();
+    ASSERT_TRUE(form->simulation().isPlaying());
+    for (int tick = 0; tick < 40; ++tick)
+        form->simulation().showNextPosition();
+    ASSERT_NE(scrollBar()->value(), 30);
+
+    const QString file = path(QStringLiteral("frame.bmp"));
+    dialogs.scriptFile(file);
+    click(QStringLiteral("menuFbmp"));
+    EXPECT_FALSE(form->simulation().isActive());
+    EXPECT_EQ(scrollBar()->value(), 30);
+    EXPECT_EQ(QImage(file), expectedPicture(true, 30));
+    EXPECT_EQ(viewPicture(), before);
 }
 
 TEST_F(BmpCommandsTest, PanBmpStoresTheWholeModel)

@@ -57,9 +57,8 @@ void AviCommand::runExport(const QString &fileName)
     AviProgressForm progress(
         fileName, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent());
     m_progressForm = &progress;
-    const int viewPosition = m_window.scrollPosition();
-
     m_window.outputStarts();
+    const int viewPosition = m_window.scrollPosition();
     m_window.setTakesInput(false);
     progress.start();
     const AviExportResult result = exporter.run(fileName, progress);

@@ -17,8 +17,8 @@ void BmpCommands::makeFrameBmp()
     const std::optional<QString> name = chooseFile(frameBmpDialogTitle());
     if (!name)
         return;
-    const int viewPosition = m_window.scrollPosition();
     m_window.outputStarts();
+    const int viewPosition = m_window.scrollPosition();
     finish(quillaby::makeFrameBmp(m_composer, m_model.settings, viewPosition, *name));
 }
 

@@ -22,7 +22,8 @@ public:
 
     // An output composes the model for itself and so fills the model image
     // with what the view must not show: from outputStarts() until
-    // outputFinished() the view keeps the picture it shows.
+    // outputFinished() the view keeps the picture it shows. A simulation that
+    // plays ends first, so the view is back where it started.
     virtual void outputStarts() = 0;
     // The output ended with this composition for the view: the window applies
     // it (scroll range, output commands) and repaints the view.

@@ -15,6 +15,9 @@
 #include "settings/SeparateWindowPreference.h"
 #include "ui/export/AviCommand.h"
 #include "ui/export/BmpCommands.h"
+#include "ui/simulation/ProgressBox.h"
+#include "ui/simulation/Simulation.h"
+#include "ui/simulation/SimulationFrame.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
@@ -32,6 +35,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace quillaby {
 
@@ -86,6 +90,7 @@ MainForm::MainForm(const MainFormServices &services)
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
+    createSimulation();
     startUp();
 }
 
@@ -165,6 +170,16 @@ void MainForm::connectViews()
     m_wheel->addViewScroller(m_scrollBar);
 }
 
+void MainForm::createSimulation()
+{
+    QWidget *area = m_editor->simulationArea();
+    auto *frame = new SimulationFrame(area);
+    QLayout *layout = area->layout() ? area->layout() : new QVBoxLayout(area);
+    layout->addWidget(frame);
+    m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
+    addWheelScrollsView(frame->progress());
+}
+
 void MainForm::startUp()
 {
     startNewProject();
@@ -238,7 +253,13 @@ void MainForm::layOutView()
 
 void MainForm::redrawModel()
 {
-    applyComposition(m_composer.DrawContents(false, true, 1.0));
+    // While the roll plays the view keeps the look of the video.
+    redrawView(!m_simulation->isPlaying());
+}
+
+void MainForm::redrawView(bool pageGuides)
+{
+    applyComposition(m_composer.DrawContents(false, pageGuides, 1.0));
     repaintView();
 }
 
@@ -259,7 +280,8 @@ void MainForm::repaintView()
         return;
     ViewPicture *view = activeView();
     QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
-    drawViewBand(m_composer.modelImage(), scrollPosition(), backgroundColour(m_model.settings), band);
+    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
+                       band);
     view->repaint();
 }
 
@@ -306,6 +328,10 @@ void MainForm::setSeparateWindow(bool on)
 
 void MainForm::outputStarts()
 {
+    // The output needs the model image for itself: a roll that plays ends
+    // first, as its "End simulation" would end it.
+    if (m_simulation->isPlaying())
+        m_simulation->startOrEnd();
     m_viewHeld = true;
 }
 
@@ -340,6 +366,26 @@ void MainForm::updateFileMenu()
     m_menus.save->setEnabled(m_model.modified);
     m_menus.newProject->setEnabled(m_projectTouched);
     m_menus.saveAs->setEnabled(m_projectTouched);
+}
+
+bool MainForm::isSimulationPlaying() const
+{
+    return m_simulation->isActive();
+}
+
+bool MainForm::isEditing() const
+{
+    return m_editor->isEditing();
+}
+
+int MainForm::modelHeight() const
+{
+    return m_composer.lastResult().modelHeight;
+}
+
+void MainForm::setSeparateScrollBarEnabled(bool enabled)
+{
+    m_pictureForm->scrollBar()->setEnabled(enabled);
 }
 
 void MainForm::editStateChanged()

@@ -11,6 +11,8 @@
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
 #include "ui/export/OutputWindow.h"
+#include "ui/simulation/SimulationHost.h"
+#include "ui/view/ViewBand.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -25,6 +27,7 @@ class BmpCommands;
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
+class Simulation;
 class ViewPicture;
 class WheelScroll;
 
@@ -47,7 +50,8 @@ class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
                  private LoadObserver,
-                 private OutputWindow
+                 private OutputWindow,
+                 private SimulationHost
 {
     Q_OBJECT
 
@@ -66,6 +70,8 @@ public:
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
     AviCommand &aviCommand() const { return *m_aviCommand; }
+    // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
+    Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
@@ -98,6 +104,7 @@ public:
     int scrollPosition() const override;
     void setScrollPosition(int position) override;
     void editStateChanged() override;
+    bool isSimulationPlaying() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +123,13 @@ private:
     void outputFinished(const CompositionResult &viewComposition) override;
     void setTakesInput(bool takesInput) override;
     QWidget *outputParent() override { return this; }
+    // SimulationHost
+    bool isEditing() const override;
+    int modelHeight() const override;
+    int viewPosition() const override { return scrollPosition(); }
+    void moveView(int position) override { setScrollPosition(position); }
+    void redrawView(bool pageGuides) override;
+    void setSeparateScrollBarEnabled(bool enabled) override;
 
     void createViews(QWidget *central);
     void connectFileMenu();
@@ -123,6 +137,7 @@ private:
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
+    void createSimulation();
     void startUp();
 
     void finishLoad(const LoadResult &result);
@@ -159,6 +174,8 @@ private:
     std::unique_ptr<BmpCommands> m_bmpCommands;
     std::unique_ptr<AviCommand> m_aviCommand;
     WheelScroll *m_wheel = nullptr;
+    Simulation *m_simulation = nullptr;
+    ViewBandPainter m_bandPainter;
 
     // A model row the next composition brings into view, -1 for none.
     int m_revealV = -1;

@@ -2,6 +2,7 @@
 
 #include "render/BandCopy.h"
 #include "render/ColourConversion.h"
+#include "render/Geometry.h"
 
 namespace quillaby {
 
@@ -9,6 +10,31 @@ void drawViewBand(const QImage &modelImage, int top, Colour background, QImage &
 {
     target.fill(colourToRgb(background));
     copyBand(modelImage, top, target);
+}
+
+void ViewBandPainter::draw(const QImage &modelImage, int top, const ProjectSettings &settings,
+                           bool simulationLook, QImage &target)
+{
+    const Colour background = backgroundColour(settings);
+    if (simulationLook && settings.aviBackgroundMode == AviBackgroundPicture) {
+        const QImage &picture = backdrop(settings, target.size());
+        // A picture that could not be decoded leaves the plain look, as in the video.
+        if (!picture.isNull()) {
+            copyBandKeyed(modelImage, top, background, picture, target);
+            return;
+        }
+    }
+    drawViewBand(modelImage, top, background, target);
+}
+
+const QImage &ViewBandPainter::backdrop(const ProjectSettings &settings, QSize size)
+{
+    const QImage &picture = settings.aviBackgroundImage;
+    if (picture.cacheKey() != m_pictureKey || m_backdrop.size() != size) {
+        m_pictureKey = picture.cacheKey();
+        m_backdrop = stretchedBackground(picture, size.width(), size.height());
+    }
+    return m_backdrop;
 }
 
 } // namespace quillaby
