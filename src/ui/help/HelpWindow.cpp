@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     setWindowTitle(windowCaption);
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(960, 680);
+    resize(1040, 700);
 
     QHelpEngine &engine = collection.engine();
     m_browser = new HelpBrowser(engine, this);
@@ -76,14 +76,22 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     splitter->addWidget(m_panels);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 680});
+    splitter->setSizes({280, 760});
     setCentralWidget(splitter);
     createToolBar();
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // One click on a title opens its page, whatever the style says about activating items.
+    connect(contents, &QAbstractItemView::clicked, this, [this, &engine](const QModelIndex &index) {
+        if (const QHelpContentItem *item = engine.contentModel()->contentItemAt(index))
+            showPage(item->url());
+    });
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { pageChanged(m_browser->source()); });
+    // The guide is short: its whole contents stand open.
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandAll();
+        pageChanged(m_browser->source());
+    });
 }
 
 void HelpWindow::createToolBar()
@@ -204,7 +212,8 @@ void HelpWindow::showSearchPanel()
 
 void HelpWindow::showPage(const QUrl &url)
 {
-    m_browser->setSource(url);
+    if (url != m_browser->source())
+        m_browser->setSource(url);
 }
 
 void HelpWindow::present()
