@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
-#include <optional>
 
 namespace quillaby {
 
@@ -35,19 +33,6 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
     return !writeFileAtomically(path, bytes);
 }
 
-bool editFile(const QString &path, const std::function<void(IniDocument &)> &edit)
-{
-    const std::optional<QByteArray> before = fileBytes(path);
-    if (!before)
-        return false;
-    IniDocument document = IniDocument::fromBytes(*before);
-    edit(document);
-    const QByteArray after = document.toBytes();
-    if (after == *before)
-        return true; // nothing changed, or nothing to remove from a missing file
-    return replaceFile(path, after);
-}
-
 QString cutToMaxLength(QString value)
 {
     if (value.size() > IniFile::maxValueLength) {
@@ -63,9 +48,42 @@ QString cutToMaxLength(QString value)
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
+IniFile IniFile::inMemory(QString path, QByteArray bytes)
+{
+    IniFile file(std::move(path));
+    file.m_memory = std::move(bytes);
+    return file;
+}
+
+std::optional<QByteArray> IniFile::load() const
+{
+    return m_memory ? m_memory : fileBytes(m_path);
+}
+
+bool IniFile::store(const QByteArray &bytes)
+{
+    if (!m_memory)
+        return replaceFile(m_path, bytes);
+    m_memory = bytes;
+    return true;
+}
+
+bool IniFile::edit(const std::function<void(IniDocument &)> &change)
+{
+    const std::optional<QByteArray> before = load();
+    if (!before)
+        return false;
+    IniDocument document = IniDocument::fromBytes(*before);
+    change(document);
+    const QByteArray after = document.toBytes();
+    if (after == *before)
+        return true; // nothing changed, or nothing to remove from a missing file
+    return store(after);
+}
+
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = fileBytes(m_path);
+    const std::optional<QByteArray> bytes = load();
     if (!bytes)
         return defaultValue;
     const std::optional<QString> value = IniDocument::fromBytes(*bytes).value(section, key);
@@ -76,13 +94,13 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
 
 QString IniFile::readCreating(const QString &section, const QString &key, const QString &defaultValue)
 {
-    const std::optional<QByteArray> bytes = fileBytes(m_path);
+    const std::optional<QByteArray> bytes = load();
     const std::optional<QString> value =
         bytes ? IniDocument::fromBytes(*bytes).value(section, key) : std::optional<QString>();
     if (value && !value->isEmpty())
         return cutToMaxLength(*value);
     if (IniDocument::isStorable(section, key, defaultValue)) {
-        editFile(m_path, [&](IniDocument &document) { document.setValue(section, key, defaultValue); });
+        edit([&](IniDocument &document) { document.setValue(section, key, defaultValue); });
     }
     return defaultValue;
 }
@@ -92,7 +110,7 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
 {
     if (!IniDocument::isStorable(section, key, value))
         return false;
-    return editFile(m_path, [&](IniDocument &document) {
+    return edit([&](IniDocument &document) {
         if (value == defaultValue)
             document.removeKey(section, key);
         else

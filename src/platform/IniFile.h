@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace quillaby {
+
+class IniDocument;
 
 // An INI file with the profile-file semantics: section and key names compare
 // without regard to letter case, values come back with blanks at both ends
@@ -10,7 +15,8 @@ namespace quillaby {
 // keeps everything else in the file as it was.
 //
 // Every operation reads the file afresh; nothing is cached. A missing file
-// reads as empty. Every write replaces the file in one step (a new file is
+// reads as empty. An IniFile made by inMemory() works on bytes in memory
+// instead and never touches a file. Every write replaces the file in one step (a new file is
 // written next to it and renamed over it), so a crash or a full disk never
 // leaves a half-written file. Failures are not reported to the user: reads
 // give the defaults and a write that cannot be made is lost (the write
@@ -22,6 +28,10 @@ public:
     static constexpr int maxValueLength = 510;
 
     explicit IniFile(QString path);
+
+    // A file held in memory: it starts with `bytes` (what a file of that name
+    // held), and every write changes only the memory.
+    static IniFile inMemory(QString path, QByteArray bytes);
 
     const QString &path() const { return m_path; }
 
@@ -37,7 +47,14 @@ public:
     bool write(const QString &section, const QString &key, const QString &value, const QString &defaultValue);
 
 private:
+    // The bytes; empty when there is no file; none when it cannot be read.
+    std::optional<QByteArray> load() const;
+    // Replaces the bytes; false when the file could not be written.
+    bool store(const QByteArray &bytes);
+    bool edit(const std::function<void(IniDocument &)> &change);
+
     QString m_path;
+    std::optional<QByteArray> m_memory; // set for a file held in memory
 };
 
 } // namespace quillaby

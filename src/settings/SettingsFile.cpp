@@ -9,6 +9,11 @@ namespace quillaby {
 
 SettingsFile::SettingsFile(const QString &path) : m_file(path) {}
 
+SettingsFile SettingsFile::inMemory(const QString &path, const QByteArray &bytes)
+{
+    return SettingsFile(IniFile::inMemory(path, bytes));
+}
+
 QString SettingsFile::defaultPath()
 {
     return pathFor(QCoreApplication::applicationDirPath(),

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 
 #include <QString>
+#include <utility>
 
 namespace quillaby {
 
@@ -18,6 +19,11 @@ public:
 
     explicit SettingsFile(const QString &path);
 
+    // The settings a file at `path` held, `bytes`, kept in memory: reads see
+    // every change made since, but no change ever reaches a file. For a run
+    // that reads the settings and must leave them as they were.
+    static SettingsFile inMemory(const QString &path, const QByteArray &bytes);
+
     // "Quillaby.ini" in the program's folder when that folder can be written,
     // else in the user's configuration folder for the application.
     static QString defaultPath();
@@ -32,6 +38,8 @@ public:
     void write(const QString &key, const QString &value, const QString &defaultValue);
 
 private:
+    explicit SettingsFile(IniFile file) : m_file(std::move(file)) {}
+
     IniFile m_file;
 };
 

@@ -161,4 +161,26 @@ TEST_F(IniFileTest, WritesLeaveNoTemporaryFilesBehind)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quillaby.ini")});
 }
 
+TEST_F(IniFileTest, AFileInMemorySeesItsOwnWritesAndNeverTouchesTheFile)
+{
+    const QByteArray before("[Quillaby Settings]\nformat=2\nfiles=a|||\n");
+    writeBytes(before);
+    IniFile ini = IniFile::inMemory(path(), bytes());
+    EXPECT_EQ(ini.read(section, QStringLiteral("format"), QStringLiteral("1")), QStringLiteral("2"));
+    EXPECT_TRUE(ini.write(section, QStringLiteral("format"), QStringLiteral("3"), QStringLiteral("1")));
+    EXPECT_TRUE(ini.write(section, QStringLiteral("files"), QString(), QString()));
+    EXPECT_EQ(ini.readCreating(section, QStringLiteral("ratio"), QStringLiteral("2")), QStringLiteral("2"));
+    EXPECT_EQ(ini.read(section, QStringLiteral("format"), QStringLiteral("1")), QStringLiteral("3"));
+    EXPECT_EQ(ini.read(section, QStringLiteral("files"), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(ini.read(section, QStringLiteral("ratio"), QStringLiteral("1")), QStringLiteral("2"));
+    EXPECT_EQ(bytes(), before);
+
+    const QString missing = m_dir.filePath(QStringLiteral("missing/Quillaby.ini"));
+    IniFile empty = IniFile::inMemory(missing, QByteArray());
+    EXPECT_TRUE(empty.write(section, QStringLiteral("format"), QStringLiteral("3"), QStringLiteral("1")));
+    EXPECT_EQ(empty.read(section, QStringLiteral("format"), QStringLiteral("1")), QStringLiteral("3"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList(QStringLiteral("Quillaby.ini")));
+}
+
 } // namespace

@@ -207,6 +207,20 @@ TEST_F(RendererTest, SettingsFilesGiveTheDefaultsAndAreNeverChanged)
     EXPECT_EQ(missing.messages().size(), 1);
 }
 
+// A run makes nothing in the temporary folder, so a killed one leaves nothing there.
+TEST_F(RendererTest, ARunMakesNothingInTheTemporaryFolder)
+{
+    // A plain file for the temporary folder: nothing can be made inside it.
+    environment.insert(QStringLiteral("TMPDIR"), writtenProject(QStringLiteral("tmp"), "not a folder"));
+    const RunResult result =
+        run({QStringLiteral("--info"), QStringLiteral("--pan-bmp"), pathOf(QStringLiteral("pan.bmp")),
+             QStringLiteral("--save"), pathOf(QStringLiteral("saved.qby")), demo});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.messages().isEmpty()) << result.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("pan.bmp"), QStringLiteral("saved.qby"), QStringLiteral("tmp")}));
+}
+
 TEST_F(RendererTest, TheProgramsOwnSettingsFileIsLeftAsItWas)
 {
     environment.remove(QStringLiteral("QUILLABY_SETTINGS"));

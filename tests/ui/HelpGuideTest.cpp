@@ -106,10 +106,9 @@ TEST_F(Guide, EveryPageHasItsTitleAsHeadingAndStandsInTheContents)
 TEST_F(Guide, EveryKeywordLeadsToAPage)
 {
     for (const QString &ref : projectRefs(QStringLiteral("keyword"))) {
-        QUrl url = guide.pageUrl(ref);
-        const QString anchor = url.fragment();
-        url.setFragment(QString());
-        const QString text = pageText(guide, url);
+        const QUrl target(ref);
+        const QString anchor = target.fragment();
+        const QString text = pageText(guide, guide.pageUrl(target.path()));
         EXPECT_FALSE(text.isEmpty()) << ref.toStdString();
         if (!anchor.isEmpty()) {
             EXPECT_TRUE(hasAnchor(text, anchor)) << ref.toStdString();

@@ -167,6 +167,24 @@ TEST_F(Help, AMinimisedWindowComesBackForTheNextCommand)
     EXPECT_EQ(page(), QStringLiteral("shapes.html"));
 }
 
+TEST_F(Help, AClickOnATitleInTheContentsOpensItsPage)
+{
+    help.showContents();
+    auto *contents = part<QTreeView>(QStringLiteral("helpContents"));
+    QModelIndex smoothRolls;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto found = contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole,
+                                                    QStringLiteral("Making smooth rolls"), 1,
+                                                    Qt::MatchExactly | Qt::MatchRecursive);
+        smoothRolls = found.isEmpty() ? QModelIndex() : found.front();
+        return smoothRolls.isValid();
+    }));
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(smoothRolls).center());
+    EXPECT_EQ(page(), QStringLiteral("smooth-rolls.html"));
+    trigger(QStringLiteral("helpBack"));
+    EXPECT_EQ(page(), QStringLiteral("index.html"));
+}
+
 TEST_F(Help, ContentsAndSearchCommandsOpenTheirPanels)
 {
     help.showSearch();
@@ -189,6 +207,7 @@ TEST_F(Help, SearchFindsThePageThatHoldsAWord)
         {"justify", "text-modes.html"},
         {"ffmpeg", "renderer.html"},
         {"judder", "smooth-rolls.html"},
+        {"hatch", "shapes.html"},
     };
     for (const auto &entry : words) {
         EXPECT_EQ(search(QString::fromLatin1(entry.word)), QStringList{QString::fromLatin1(entry.page)})
@@ -217,6 +236,20 @@ TEST_F(Help, IndexKeywordsLeadToTheirPages)
     ASSERT_TRUE(indexShows(QStringLiteral("vertical offset")));
     QTest::keyClick(filter, Qt::Key_Return);
     EXPECT_EQ(page(), QStringLiteral("vertical-offset.html"));
+
+    // The typing narrows the keywords to those that hold it; the arrow keys
+    // move through them while the typing stays in the box.
+    filter->clear();
+    QTest::keyClicks(filter, QStringLiteral("video"));
+    ASSERT_TRUE(indexShows(QStringLiteral("video format")));
+    QTest::keyClick(filter, Qt::Key_Up);
+    EXPECT_TRUE(indexShows(QStringLiteral("raw video")));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(page(), QStringLiteral("renderer.html"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_TRUE(indexShows(QStringLiteral("video format")));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(page(), QStringLiteral("settings-menu.html"));
 }
 
 TEST_F(Help, AKeywordOnSeveralPagesAsksWhichOne)

@@ -1,7 +1,7 @@
 #include "RenderJob.h"
 
 #include "ProjectInfo.h"
-#include "SettingsCopy.h"
+#include "RenderSettings.h"
 #include "TerminalProgress.h"
 
 #include "motion/PlanningProgress.h"
@@ -15,7 +15,6 @@
 #include "settings/SettingsFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <functional>
@@ -41,39 +40,12 @@ QByteArray positionLines(const std::vector<std::int32_t> &positions)
     return lines;
 }
 
-// The private copy of the settings file the run reads; none after an error.
-std::optional<SettingsCopy> settingsFor(const RenderOptions &options, Prompter &prompter)
-{
-    const bool chosen = !options.settingsPath.isEmpty();
-    const QString path = chosen ? options.settingsPath : SettingsCopy::programSettingsPath();
-    if (chosen && !QFileInfo(path).isFile()) {
-        prompter.error(QStringLiteral("The settings file '%1' does not exist.").arg(path));
-        return std::nullopt;
-    }
-    std::optional<SettingsCopy> copy(std::in_place, path);
-    if (copy->path().isEmpty()) {
-        prompter.error(QStringLiteral("No private folder for the settings: %1").arg(*copy->failure()));
-        return std::nullopt;
-    }
-    if (copy->failure()) {
-        const QString text =
-            QStringLiteral("The settings file '%1' cannot be read (%2).").arg(path, *copy->failure());
-        if (chosen) {
-            prompter.error(text);
-            return std::nullopt;
-        }
-        prompter.warning(text + QStringLiteral(" The built-in defaults are used."));
-    }
-    return copy;
-}
-
 } // namespace
 
 RenderJob::RenderJob(Prompter &prompter) : m_prompter(prompter), m_composer(m_model) {}
 
-bool RenderJob::load(const QString &projectPath, const QString &settingsPath)
+bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
 {
-    SettingsFile settings(settingsPath);
     RecentFiles recentFiles(settings);
     const LoadResult result = loadProject(projectPath, m_model, {settings, recentFiles, m_prompter});
     if (!result.loaded)
@@ -177,11 +149,11 @@ bool RenderJob::saveProject(const QString &path)
 
 int runRender(const RenderOptions &options, Prompter &prompter)
 {
-    const std::optional<SettingsCopy> settings = settingsFor(options, prompter);
+    std::optional<SettingsFile> settings = renderSettings(options.settingsPath, prompter);
     if (!settings)
         return 1;
     RenderJob job(prompter);
-    if (!job.load(options.projectPath, settings->path()))
+    if (!job.load(options.projectPath, *settings))
         return 1;
 
     std::vector<std::function<bool()>> outputs;

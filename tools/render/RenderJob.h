@@ -6,6 +6,7 @@
 #include "model/Prompter.h"
 #include "motion/MotionPlanner.h"
 #include "render/Composer.h"
+#include "settings/SettingsFile.h"
 
 #include <optional>
 
@@ -19,8 +20,8 @@ public:
     explicit RenderJob(Prompter &prompter);
 
     // Loads the project as the desktop program does, with the new-project
-    // defaults of the settings file, and composes it for the view.
-    bool load(const QString &projectPath, const QString &settingsPath);
+    // defaults of the settings, and composes it for the view.
+    bool load(const QString &projectPath, SettingsFile &settings);
 
     bool printInfo();
     bool printPositions();

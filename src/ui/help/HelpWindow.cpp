@@ -44,7 +44,7 @@ QAction *addToolBarAction(QToolBar *toolBar, const QString &name, const QString 
     return action;
 }
 
-// The panels' keys move the index from the filter box, so the user can type and arrow down.
+// Keys that move through the keyword list while the typing stays in the filter box.
 bool movesIndex(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -59,16 +59,13 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     setWindowTitle(windowCaption);
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(960, 680);
+    resize(1040, 700);
 
-    QHelpEngine &engine = collection.engine();
-    m_browser = new HelpBrowser(engine, this);
+    m_browser = new HelpBrowser(collection.engine(), this);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
     m_panels = new QTabWidget(this);
     m_panels->setObjectName(QStringLiteral("helpPanels"));
-    QHelpContentWidget *contents = engine.contentWidget();
-    contents->setObjectName(QStringLiteral("helpContents"));
-    contents->setAccessibleName(QStringLiteral("Contents"));
-    m_panels->addTab(contents, QStringLiteral("&Contents"));
+    m_panels->addTab(createContentsPanel(), QStringLiteral("&Contents"));
     m_panels->addTab(createIndexPanel(), QStringLiteral("&Index"));
     m_panels->addTab(createSearchPanel(), QStringLiteral("&Search"));
 
@@ -76,14 +73,29 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     splitter->addWidget(m_panels);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 680});
+    splitter->setSizes({280, 760});
     setCentralWidget(splitter);
     createToolBar();
+}
 
+QWidget *HelpWindow::createContentsPanel()
+{
+    QHelpEngine &engine = m_collection.engine();
+    QHelpContentWidget *contents = engine.contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setAccessibleName(QStringLiteral("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { pageChanged(m_browser->source()); });
+    // One click on a title opens its page, whatever the style says about activating items.
+    connect(contents, &QAbstractItemView::clicked, this, [this, &engine](const QModelIndex &index) {
+        if (const QHelpContentItem *item = engine.contentModel()->contentItemAt(index))
+            showPage(item->url());
+    });
+    // The guide is short: its whole contents stand open.
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandAll();
+        pageChanged(m_browser->source());
+    });
+    return contents;
 }
 
 void HelpWindow::createToolBar()
@@ -204,7 +216,8 @@ void HelpWindow::showSearchPanel()
 
 void HelpWindow::showPage(const QUrl &url)
 {
-    m_browser->setSource(url);
+    if (url != m_browser->source())
+        m_browser->setSource(url);
 }
 
 void HelpWindow::present()
