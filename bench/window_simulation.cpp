@@ -13,6 +13,8 @@
 // One iteration is one whole playback (the demo roll takes about half a minute).
 // The roll is played twice: with the plain view, and with the AVI background
 // picture, which the view lays the model over while the roll plays.
+#include "OffscreenMain.h"
+#include "PrintingPrompter.h"
 #include "platform/desktop/HelpViewer.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
@@ -27,19 +29,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 using namespace quillaby;
 
 namespace {
-
-class PrintingPrompter : public Prompter
-{
-public:
-    void tell(const Message &message) override { std::fprintf(stderr, "%s\n", qPrintable(message.text)); }
-    Answer ask(const Question &) override { return Answer::No; }
-};
 
 class NoHelp : public HelpViewer
 {
@@ -216,13 +210,5 @@ BENCHMARK(playDemoOverAviBackground)->Unit(benchmark::kSecond)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -109,17 +109,10 @@ TEST_F(SimulationTest, FrameOnThePanControlsTab)
 TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
 {
     startEditor();
-    QWidget *page = control<QWidget>(QStringLiteral("tabPage_4"));
-    QStringList order;
-    QWidget *widget = list(EntityKind::PanControl);
-    do {
-        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            order << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != list(EntityKind::PanControl));
-    EXPECT_EQ(order, QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel", "txtAcc",
-                                  "txtDec", "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4",
-                                  "cmdCancel_4", "cmdHelp_4"}));
+    EXPECT_EQ(
+        keyboardOrder(EntityKind::PanControl),
+        QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel", "txtAcc", "txtDec",
+                     "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
 TEST_F(SimulationTest, FirstExamplePlaysEveryPositionAndReturnsToTheStart)
