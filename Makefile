@@ -1,8 +1,10 @@
-# Quillaby: `make test` builds everything and runs the tests; `make run` starts the program.
+# Quillaby: `make test` builds everything and runs the tests; `make run` starts the program;
+# `make install PREFIX=...` installs it.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all build deps configure test bench run format clean
+.PHONY: all build deps configure test bench run install format clean
 
 all: build
 
@@ -25,6 +27,10 @@ bench: build
 
 run: build
 	@scripts/run $(BUILD_DIR)
+
+# Honours DESTDIR, for staging into another root.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	@find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

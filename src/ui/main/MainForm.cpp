@@ -7,6 +7,7 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
+#include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "project/ProjectWriter.h"
 #include "render/ColourConversion.h"
@@ -41,10 +42,11 @@ namespace {
 // Opening a project shows its first content this far below the top of the view.
 constexpr int loadScrollMargin = 20;
 
-// The file dialog starts at the project files in the program's folder.
+// The file dialog starts at the project files in the program's folder (the
+// demo of an installed program).
 QString initialFileDialogName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("*.qby"));
+    return QDir(ProgramFolders::ofRunningProgram().projectFolder()).filePath(QStringLiteral("*.qby"));
 }
 
 QLabel *createStatusLine(QWidget *parent)
