@@ -14,6 +14,8 @@
 #include "render/Geometry.h"
 #include "settings/NewProject.h"
 #include "settings/SeparateWindowPreference.h"
+#include "ui/export/AviCommand.h"
+#include "ui/export/BmpCommands.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -85,6 +87,7 @@ MainForm::MainForm(const MainFormServices &services)
     m_fileCommands = std::make_unique<FileCommands>(m_model, *m_editor, m_prompter, m_fileDialog,
                                                     m_recentFiles, static_cast<ProjectWindow &>(*this));
     connectFileMenu();
+    connectOutputCommands();
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
@@ -114,6 +117,19 @@ void MainForm::connectFileMenu()
                 [commands, i] { commands->openRecent(i); });
     }
     connect(m_menus.exit, &QAction::triggered, this, [commands] { commands->exit(); });
+}
+
+void MainForm::connectOutputCommands()
+{
+    auto &window = static_cast<OutputWindow &>(*this);
+    m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
+    m_aviCommand =
+        std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    BmpCommands *bmp = m_bmpCommands.get();
+    AviCommand *avi = m_aviCommand.get();
+    connect(m_menus.makeAvi, &QAction::triggered, this, [avi] { avi->makeAvi(); });
+    connect(m_menus.makeFrameBmp, &QAction::triggered, this, [bmp] { bmp->makeFrameBmp(); });
+    connect(m_menus.makePanBmp, &QAction::triggered, this, [bmp] { bmp->makePanBmp(); });
 }
 
 void MainForm::connectSettingsMenu()
@@ -259,6 +275,8 @@ void MainForm::applyComposition(const CompositionResult &result)
 
 void MainForm::repaintView()
 {
+    if (m_viewHeld)
+        return;
     ViewPicture *view = activeView();
     QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
     m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
@@ -303,6 +321,29 @@ void MainForm::setSeparateWindow(bool on)
     writeSeparateWindow(m_settingsFile, on);
     clearViews();
     RefreshPicture();
+}
+
+// ---- Outputs
+
+void MainForm::outputStarts()
+{
+    // The output needs the model image for itself: a roll that plays ends
+    // first, as its "End simulation" would end it.
+    if (m_simulation->isPlaying())
+        m_simulation->startOrEnd();
+    m_viewHeld = true;
+}
+
+void MainForm::outputFinished(const CompositionResult &viewComposition)
+{
+    m_viewHeld = false;
+    applyComposition(viewComposition);
+    repaintView();
+}
+
+void MainForm::setTakesInput(bool takesInput)
+{
+    setEnabled(takesInput);
 }
 
 // ---- Window state
@@ -472,6 +513,11 @@ void MainForm::closeWithoutAsking()
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
+    // An output that runs (the AVI export) ends first; its own window can stop it.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (m_askOnClose && m_fileCommands->cancelSave()) {
         event->ignore();
         return;

@@ -10,6 +10,7 @@
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
+#include "ui/export/OutputWindow.h"
 #include "ui/simulation/SimulationHost.h"
 #include "ui/view/ViewBand.h"
 
@@ -21,6 +22,8 @@ class QScrollBar;
 
 namespace quillaby {
 
+class AviCommand;
+class BmpCommands;
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
@@ -47,6 +50,7 @@ class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
                  private LoadObserver,
+                 private OutputWindow,
                  private SimulationHost
 {
     Q_OBJECT
@@ -65,6 +69,7 @@ public:
     SettingsMenu &settingsMenu() const { return *m_settingsMenu; }
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
+    AviCommand &aviCommand() const { return *m_aviCommand; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
@@ -113,6 +118,11 @@ private:
     // LoadObserver
     void newProjectStarted(const EditorDefaults &editorDefaults) override;
     void readingStarts(const QString &path) override;
+    // OutputWindow
+    void outputStarts() override;
+    void outputFinished(const CompositionResult &viewComposition) override;
+    void setTakesInput(bool takesInput) override;
+    QWidget *outputParent() override { return this; }
     // SimulationHost
     bool isEditing() const override;
     int modelHeight() const override;
@@ -123,6 +133,7 @@ private:
 
     void createViews(QWidget *central);
     void connectFileMenu();
+    void connectOutputCommands();
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
@@ -160,6 +171,8 @@ private:
     SettingsMenu *m_settingsMenu = nullptr;
     MainMenus m_menus;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<BmpCommands> m_bmpCommands;
+    std::unique_ptr<AviCommand> m_aviCommand;
     WheelScroll *m_wheel = nullptr;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
@@ -170,6 +183,8 @@ private:
     bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
+    // While an output's composition fills the model image, the view keeps its picture.
+    bool m_viewHeld = false;
 };
 
 } // namespace quillaby
