@@ -1,10 +1,10 @@
 # Quillaby: `make test` builds everything and runs the tests; `make run` starts the program;
-# `make install PREFIX=...` installs it.
+# `make install PREFIX=...` installs it; `make package` builds the Debian package.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build deps configure test bench run install format clean
+.PHONY: all build deps configure test bench run install package format clean
 
 all: build
 
@@ -31,6 +31,10 @@ run: build
 # Honours DESTDIR, for staging into another root.
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# build/quillaby_<version>_<architecture>.deb
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 format:
 	@find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
