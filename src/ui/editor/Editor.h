@@ -14,7 +14,7 @@ class ShapeTab;
 class TextFieldTab;
 class TextModeTab;
 
-// The tabbed editor (SSTab1) with its five tabs. changeTracking is on once
+// The tabbed editor with its five tabs. changeTracking is on once
 // the editor is built; the tabs switch it off while they fill their boxes and lists.
 class Editor : public EditorPanel
 {

@@ -28,7 +28,7 @@ void AviCommand::makeAvi()
         m_prompter.warning(noPanControlMessage());
         return;
     }
-    if (m_fileCommands.cancelSave())
+    if (!m_fileCommands.maybeSave())
         return;
     if (const std::optional<QString> fileName = chooseFile())
         runExport(*fileName);

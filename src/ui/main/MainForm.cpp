@@ -518,7 +518,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_askOnClose && m_fileCommands->cancelSave()) {
+    if (m_askOnClose && !m_fileCommands->maybeSave()) {
         event->ignore();
         return;
     }

@@ -76,7 +76,7 @@ public:
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
     PictureForm *pictureForm() const { return m_pictureForm; }
-    // The view of the main window (Picture1), and the one that shows the model now.
+    // The view of the main window, and the one that shows the model now.
     ViewPicture *mainView() const { return m_picture; }
     ViewPicture *activeView() const;
     bool separateWindowOn() const;
