@@ -38,7 +38,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillaby {
 
@@ -184,10 +183,8 @@ void MainForm::connectViews()
 
 void MainForm::createSimulation()
 {
-    QWidget *area = m_editor->simulationArea();
-    auto *frame = new SimulationFrame(area);
-    QLayout *layout = area->layout() ? area->layout() : new QVBoxLayout(area);
-    layout->addWidget(frame);
+    auto *frame = new SimulationFrame(nullptr);
+    m_editor->addSimulationControls(frame);
     m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
 }
