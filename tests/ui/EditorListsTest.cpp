@@ -87,10 +87,11 @@ TEST_F(Lists, TheCurrentEntityFollowsTheHighlightedRow)
     EXPECT_EQ(realEditor().tab(EntityKind::PanControl).rowAtNew(), -1);
     press("cmdCancel", EntityKind::PanControl);
 
-    // Shift+Tab from the first box into the list highlights nothing and shows nothing.
+    // Shift+Tab from the control after the list (the simulation's start button)
+    // into the list highlights nothing and shows nothing.
     pans->setCurrentRow(-1);
-    box(QStringLiteral("txtV4"))->setFocus();
-    QTest::keyClick(box(QStringLiteral("txtV4")), Qt::Key_Backtab, Qt::ShiftModifier);
+    button(QStringLiteral("Command5"))->setFocus();
+    QTest::keyClick(button(QStringLiteral("Command5")), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(pans->hasFocus());
     EXPECT_EQ(pans->selectedPosition(), -1);
     EXPECT_EQ(current(EntityKind::PanControl), 0);

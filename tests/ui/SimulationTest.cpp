@@ -106,6 +106,15 @@ TEST_F(SimulationTest, FrameOnThePanControlsTab)
     EXPECT_FALSE(simulation().timer().isActive());
 }
 
+TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
+{
+    startEditor();
+    EXPECT_EQ(
+        keyboardOrder(EntityKind::PanControl),
+        QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel", "txtAcc", "txtDec",
+                     "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
+}
+
 TEST_F(SimulationTest, FirstExamplePlaysEveryPositionAndReturnsToTheStart)
 {
     startFirstExample();

@@ -37,7 +37,7 @@ public:
     void setPictureCropArea(const CropArea &area) override;
     std::optional<Colour> pictureTransparentColour() const override;
     void setPictureTransparentColour(std::optional<Colour> colour) override;
-    QWidget *simulationArea() const override;
+    void addSimulationControls(QWidget *controls) override;
 
     EditorTab &tab(EntityKind kind) const { return *m_tabList[static_cast<std::size_t>(kindIndex(kind))]; }
 

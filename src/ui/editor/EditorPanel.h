@@ -62,8 +62,9 @@ public:
     // The Pictures tab's transparent colour, none for " X"; setting it puts the tab into the edit state.
     virtual std::optional<Colour> pictureTransparentColour() const = 0;
     virtual void setPictureTransparentColour(std::optional<Colour> colour) = 0;
-    // The empty area beside the pan-control list that the simulation's controls fill.
-    virtual QWidget *simulationArea() const = 0;
+    // Puts the simulation's controls beside the pan-control list, whose tab
+    // takes them over; in the keyboard order they follow the list.
+    virtual void addSimulationControls(QWidget *controls) = 0;
 };
 
 // Makes the editor the program uses, with its tab control a child of parent.
