@@ -28,6 +28,8 @@ struct CompositionResult
     int viewHeight = 576;
     // Printer mode only: the printer page could not be drawn on.
     bool printerPageFailed = false;
+    // Printer mode only: the pages drawn.
+    int printerPages = 0;
 };
 
 // Draws the whole credits model into one tall image, modelImage, out of
@@ -53,9 +55,12 @@ public:
     CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue);
 
     // The current printer: the page printer mode draws on, 1440 logical units
-    // across. The painter on it ends when DrawContents returns, which for a
-    // QPrinter or QPdfWriter ends the document. Without a page, printer mode
-    // draws nothing but still measures the model.
+    // across. A device with pages (QPrinter, QPdfWriter) gets as many pages as
+    // the drawn model reaches down, each going on where the one before ended;
+    // any other device gets the first page. The painter on it ends when
+    // DrawContents returns, which for a QPrinter or QPdfWriter ends the
+    // document. Without a page, printer mode draws nothing but still measures
+    // the model.
     void setPrinterPage(QPaintDevice *page) { m_printerPage = page; }
 
     const QImage &modelImage() const { return m_modelImage.image(); }

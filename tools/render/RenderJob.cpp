@@ -7,6 +7,7 @@
 #include "motion/PlanningProgress.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
+#include "output/OutlinePdf.h"
 #include "output/RawVideoExport.h"
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
@@ -98,6 +99,11 @@ bool RenderJob::writeFrameBmp(const QString &path, int viewPosition)
     return report(result.failure);
 }
 
+bool RenderJob::writeOutlinePdf(const QString &path)
+{
+    return report(quillaby::writeOutlinePdf(m_composer, path).failure);
+}
+
 bool RenderJob::writeAvi(const QString &path)
 {
     TerminalProgress progress;
@@ -165,6 +171,8 @@ int runRender(const RenderOptions &options, Prompter &prompter)
         outputs.emplace_back([&] { return job.writePanBmp(options.panBmp); });
     if (!options.frameBmp.isEmpty())
         outputs.emplace_back([&] { return job.writeFrameBmp(options.frameBmp, options.position); });
+    if (!options.outlinePdf.isEmpty())
+        outputs.emplace_back([&] { return job.writeOutlinePdf(options.outlinePdf); });
     if (!options.avi.isEmpty())
         outputs.emplace_back([&] { return job.writeAvi(options.avi); });
     if (!options.rawVideo.isEmpty())

@@ -27,6 +27,7 @@ public:
     bool printPositions();
     bool writePanBmp(const QString &path);
     bool writeFrameBmp(const QString &path, int viewPosition);
+    bool writeOutlinePdf(const QString &path);
     bool writeAvi(const QString &path);
     // "-" writes to the standard output.
     bool writeRawVideo(const QString &target);

@@ -39,6 +39,11 @@ struct Options
                                 QStringLiteral("The view position of --frame-bmp: the model row at the top "
                                                "of the view (default 0)."),
                                 QStringLiteral("ROW"), QStringLiteral("0")};
+    QCommandLineOption outlinePdf{
+        QStringLiteral("outline-pdf"),
+        QStringLiteral("Writes the printed outline as a PDF file: black outlines on A4 pages, as many as the "
+                       "model needs."),
+        QStringLiteral("FILE")};
     QCommandLineOption avi{QStringLiteral("avi"),
                            QStringLiteral("Writes the roll as an AVI file (Microsoft Video 1), with a "
                                           "progress line on stderr."),
@@ -59,14 +64,15 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions(
-            {help, version, info, positions, panBmp, frameBmp, position, avi, rawVideo, save, settings});
+        parser.addOptions({help, version, info, positions, panBmp, frameBmp, position, outlinePdf, avi,
+                           rawVideo, save, settings});
     }
 
     // The first option that names a file but was given an empty name.
     std::optional<QString> optionWithoutFile(const QCommandLineParser &parser) const
     {
-        for (const QCommandLineOption *option : {&panBmp, &frameBmp, &avi, &rawVideo, &save, &settings}) {
+        for (const QCommandLineOption *option :
+             {&panBmp, &frameBmp, &outlinePdf, &avi, &rawVideo, &save, &settings}) {
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().constLast();
         }
@@ -138,6 +144,7 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     result.panBmp = parser.value(options.panBmp);
     result.frameBmp = parser.value(options.frameBmp);
     result.position = *position;
+    result.outlinePdf = parser.value(options.outlinePdf);
     result.avi = parser.value(options.avi);
     result.rawVideo = parser.value(options.rawVideo);
     result.save = parser.value(options.save);

@@ -20,6 +20,8 @@ struct RenderOptions
     QString frameBmp;
     // The view position of the frame BMP: the model row at the top of the view.
     int position = 0;
+    // The printed outline as a PDF file.
+    QString outlinePdf;
     // The roll as an AVI file, and as raw bgr24 video ("-": the standard output).
     QString avi;
     QString rawVideo;

@@ -9,6 +9,7 @@
 #include "WindowLayout.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
+#include "platform/desktop/SystemPrinters.h"
 #include "project/ProjectWriter.h"
 #include "render/ColourConversion.h"
 #include "render/Geometry.h"
@@ -16,6 +17,7 @@
 #include "settings/SeparateWindowPreference.h"
 #include "ui/export/AviCommand.h"
 #include "ui/export/BmpCommands.h"
+#include "ui/export/PrintOutlineCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -87,7 +89,7 @@ MainForm::MainForm(const MainFormServices &services)
     m_fileCommands = std::make_unique<FileCommands>(m_model, *m_editor, m_prompter, m_fileDialog,
                                                     m_recentFiles, static_cast<ProjectWindow &>(*this));
     connectFileMenu();
-    connectOutputCommands();
+    connectOutputCommands(services.printers);
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
@@ -119,12 +121,20 @@ void MainForm::connectFileMenu()
     connect(m_menus.exit, &QAction::triggered, this, [commands] { commands->exit(); });
 }
 
-void MainForm::connectOutputCommands()
+void MainForm::connectOutputCommands(Printers *printers)
 {
     auto &window = static_cast<OutputWindow &>(*this);
     m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
         std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    if (!printers) {
+        m_systemPrinters = std::make_unique<SystemPrinters>();
+        printers = m_systemPrinters.get();
+    }
+    m_printOutline = std::make_unique<PrintOutlineCommand>(m_composer, m_prompter, m_dialogs, m_fileDialog,
+                                                           *printers, window);
+    PrintOutlineCommand *print = m_printOutline.get();
+    connect(m_menus.printOutline, &QAction::triggered, this, [print] { print->printOutline(); });
     BmpCommands *bmp = m_bmpCommands.get();
     AviCommand *avi = m_aviCommand.get();
     connect(m_menus.makeAvi, &QAction::triggered, this, [avi] { avi->makeAvi(); });

@@ -24,6 +24,8 @@ namespace quillaby {
 
 class AviCommand;
 class BmpCommands;
+class Printers;
+class PrintOutlineCommand;
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
@@ -40,6 +42,8 @@ struct MainFormServices
     // The settings file: new-project defaults, recent files, separate-window preference.
     QString settingsPath;
     EditorFactory createEditor = createEditorPanel;
+    // The printers Print Outline offers; null for the system's own.
+    Printers *printers = nullptr;
 };
 
 // The main window: the view of the model with its scroll bar at the top
@@ -133,7 +137,7 @@ private:
 
     void createViews(QWidget *central);
     void connectFileMenu();
-    void connectOutputCommands();
+    void connectOutputCommands(Printers *printers);
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
@@ -175,6 +179,8 @@ private:
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<BmpCommands> m_bmpCommands;
     std::unique_ptr<AviCommand> m_aviCommand;
+    std::unique_ptr<Printers> m_systemPrinters;
+    std::unique_ptr<PrintOutlineCommand> m_printOutline;
     WheelScroll *m_wheel = nullptr;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
