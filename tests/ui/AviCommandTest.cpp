@@ -7,6 +7,7 @@
 #include "render/Geometry.h"
 #include "ui/export/AviProgressForm.h"
 #include "ui/export/PreGenerationBar.h"
+#include "ui/view/PictureForm.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -118,7 +119,12 @@ TEST_F(MakeAvi, WritesEveryPlannedFrameWithTheProgressWindowOverADisabledMainWin
         EXPECT_FALSE(window.isModal());
         EXPECT_TRUE(window.isEnabled());
         EXPECT_FALSE(form->isEnabled());
+        EXPECT_FALSE(form->pictureForm()->isEnabled()) << "the separate view takes input";
         EXPECT_EQ(label(window, "lblFilename"), QStringLiteral("roll.avi"));
+        // Frames are added only after the composition, which fills the bar.
+        if (!label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 "))) {
+            EXPECT_EQ(window.findChild<PreGenerationBar *>()->percent(), 100);
+        }
         const QPoint offset = window.frameGeometry().center() - form->frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 4) << "not centred on the main window";
         // Whatever repaints the view meanwhile, it shows what it showed.
@@ -243,6 +249,15 @@ TEST_F(MakeAvi, RefusesWithoutPanControlsAndStopsWhereTheUserSays)
               std::vector<QString>{QStringLiteral(
                   "At least one pan control needs to be specified before an AVI-file can be made.")});
     EXPECT_EQ(prompter.entries()[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(MakeAvi, AFileThatCannotBeWrittenIsReportedWithoutSuccess)
+{
+    const QString statusBefore = status();
+    const QString file = makeAvi(QStringLiteral("missing-folder/roll.avi"));
+    EXPECT_EQ(prompter.texts(), std::vector<QString>{QStringLiteral("There was an error writing the file.")});
+    EXPECT_EQ(status(), statusBefore);
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(MakeAvi, TheAviFilterAddsItsExtensionAndAllFilesTakesTheNameAsTyped)

@@ -337,10 +337,8 @@ void MainForm::setSeparateWindow(bool on)
 
 void MainForm::outputStarts()
 {
-    // The output needs the model image for itself: a roll that plays ends
-    // first, as its "End simulation" would end it.
-    if (m_simulation->isPlaying())
-        m_simulation->startOrEnd();
+    // The output needs the model image for itself.
+    endSimulation();
     m_viewHeld = true;
 }
 
@@ -375,6 +373,13 @@ void MainForm::updateFileMenu()
     m_menus.save->setEnabled(m_model.modified);
     m_menus.newProject->setEnabled(m_projectTouched);
     m_menus.saveAs->setEnabled(m_projectTouched);
+}
+
+// A roll that plays ends first, as its "End simulation" would end it.
+void MainForm::endSimulation()
+{
+    if (m_simulation->isPlaying())
+        m_simulation->startOrEnd();
 }
 
 bool MainForm::isSimulationPlaying() const
@@ -446,6 +451,7 @@ void MainForm::showAbout()
 
 void MainForm::startNewProject()
 {
+    endSimulation();
     newProjectStarted(quillaby::startNewProject(m_model, m_settingsFile));
 }
 
@@ -475,6 +481,7 @@ void MainForm::readingStarts(const QString &path)
 
 void MainForm::openProject(const QString &path)
 {
+    endSimulation();
     const LoadServices services{m_settingsFile, m_recentFiles, m_prompter, this};
     finishLoad(loadProject(path, m_model, services));
 }

@@ -142,6 +142,8 @@ private:
     void connectToolsAndHelp();
     void connectViews();
     void createSimulation();
+    // Before an output and before another project replaces the model.
+    void endSimulation();
     void startUp();
 
     void finishLoad(const LoadResult &result);
