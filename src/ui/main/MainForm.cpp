@@ -146,6 +146,8 @@ void MainForm::connectSettingsMenu()
 {
     connect(m_settingsMenu, &SettingsMenu::projectSettingChanged, this, &MainForm::projectChanged);
     connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
+    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
+            [this] { m_editor->outputFormatChanged(); });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
         redrawModel();
