@@ -28,7 +28,6 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j 2 --timeout 1800
 
