@@ -1,9 +1,11 @@
-# Quillaby: `make test` builds everything and runs the tests; `make run` starts the program.
+# Quillaby: `make test` builds everything and runs the tests; `make run` starts the program;
+# `make install PREFIX=...` installs it; `make package` builds the Debian package.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all build deps configure test sanitize bench run format clean
+.PHONY: all build deps configure test sanitize bench run install package format clean
 
 all: build
 
@@ -36,6 +38,14 @@ bench: build
 
 run: build
 	@scripts/run $(BUILD_DIR)
+
+# Honours DESTDIR, for staging into another root.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# build/quillaby_<version>_<architecture>.deb
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 format:
 	@find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

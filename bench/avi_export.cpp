@@ -4,6 +4,7 @@
 // items_per_second is the export's frames per second. The raw video export (the same
 // frames without the BMP round trip and the encoder) is measured beside it.
 #include "OffscreenMain.h"
+#include "PrintingPrompter.h"
 #include "output/AviExport.h"
 #include "output/RawVideoExport.h"
 #include "project/LoadProject.h"
@@ -15,18 +16,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 using namespace quillaby;
 
 namespace {
-
-class PrintingPrompter : public Prompter
-{
-public:
-    void tell(const Message &message) override { std::fprintf(stderr, "%s\n", qPrintable(message.text)); }
-    Answer ask(const Question &) override { return Answer::No; }
-};
 
 struct Demo
 {

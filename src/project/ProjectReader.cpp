@@ -2,6 +2,7 @@
 
 #include "PictureNames.h"
 #include "model/ParseNumber.h"
+#include "model/RecordWords.h"
 #include "model/Rounding.h"
 #include "platform/PictureLoader.h"
 #include "platform/XmlDocument.h"
@@ -67,24 +68,17 @@ void readSingle(const OptionalText &text, float &field)
 // "front" 0, "back" 2, any other text 1; a missing element keeps the field.
 void readLayer(const OptionalText &text, std::int16_t &field)
 {
-    if (!text)
-        return;
-    if (*text == QStringLiteral("front"))
-        field = LayerFront;
-    else if (*text == QStringLiteral("back"))
-        field = LayerBack;
-    else
-        field = LayerMiddle;
+    if (text)
+        field = static_cast<std::int16_t>(valueOf(layerWords(), *text).value_or(LayerMiddle));
 }
 
+// An alignment word; any other text, or none, keeps the field.
 void readAlignment(const OptionalText &text, std::int16_t &field)
 {
-    static const QString words[] = {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
-                                    QStringLiteral("justify")};
-    for (std::int16_t value = 0; value < 4; ++value) {
-        if (text == words[value])
-            field = value;
-    }
+    if (!text)
+        return;
+    if (const std::optional<int> value = valueOf(alignmentWords(), *text))
+        field = static_cast<std::int16_t>(*value);
 }
 
 void readSetting(const XmlElement &root, const QString &name, CreditsModel &model,

@@ -2,26 +2,21 @@
 
 #include "PictureNames.h"
 #include "model/NumberForms.h"
+#include "model/RecordWords.h"
 #include "model/RowOrder.h"
 #include "platform/XmlDocument.h"
 
-#include <array>
 
 namespace quillaby {
 
 namespace {
 
-const std::array<QString, 3> layerWords{QStringLiteral("front"), QStringLiteral("middle"),
-                                        QStringLiteral("back")};
-const std::array<QString, 4> alignmentWords{QStringLiteral("left"), QStringLiteral("center"),
-                                            QStringLiteral("right"), QStringLiteral("justify")};
-
-template <size_t Size>
-void appendWord(XmlElement &parent, const QString &name, const std::array<QString, Size> &words, int value)
+void appendWord(XmlElement &parent, const QString &name, const QStringList &words, int value)
 {
     // Values without a word are left out.
-    if (value >= 0 && value < static_cast<int>(Size))
-        parent.appendChild(name, words[static_cast<size_t>(value)]);
+    const QString word = wordOf(words, value);
+    if (!word.isEmpty())
+        parent.appendChild(name, word);
 }
 
 void appendInteger(XmlElement &parent, const QString &name, long long value)
@@ -57,11 +52,11 @@ void appendTextMode(XmlElement &container, const TextMode &mode)
     appendInteger(element, QStringLiteral("size"), mode.size);
     element.appendChild(QStringLiteral("style"), styleLetters(mode));
     appendInteger(element, QStringLiteral("color"), mode.color);
-    appendWord(element, QStringLiteral("alignment"), alignmentWords, mode.alignment);
+    appendWord(element, QStringLiteral("alignment"), alignmentWords(), mode.alignment);
     appendInteger(element, QStringLiteral("h"), mode.h);
     appendInteger(element, QStringLiteral("h2"), mode.h2);
     element.appendChild(QStringLiteral("linespace"), linespaceText(mode.linespace));
-    appendWord(element, QStringLiteral("layer"), layerWords, mode.layer);
+    appendWord(element, QStringLiteral("layer"), layerWords(), mode.layer);
 }
 
 void appendTextField(XmlElement &container, const TextField &field, const QString &textModeId)
@@ -90,7 +85,7 @@ void appendPicture(XmlElement &container, const Picture &picture, const QString 
     }
     if (picture.hasTransparentColor)
         appendInteger(element, QStringLiteral("transparentcolor"), picture.transparentcolor);
-    appendWord(element, QStringLiteral("layer"), layerWords, picture.layer);
+    appendWord(element, QStringLiteral("layer"), layerWords(), picture.layer);
     if (picture.flags > 0)
         appendInteger(element, QStringLiteral("flags"), picture.flags);
     appendHide(element, picture.hide);
@@ -107,7 +102,7 @@ void appendShape(XmlElement &container, const Shape &shape)
     appendInteger(element, QStringLiteral("drawmode"), shape.drawmode);
     appendInteger(element, QStringLiteral("borderstyle"), shape.borderstyle);
     appendInteger(element, QStringLiteral("fillstyle"), shape.fillstyle);
-    appendWord(element, QStringLiteral("layer"), layerWords, shape.layer);
+    appendWord(element, QStringLiteral("layer"), layerWords(), shape.layer);
     appendInteger(element, QStringLiteral("borderwidth"), shape.borderwidth);
     appendInteger(element, QStringLiteral("borderrounding"), shape.borderrounding);
     appendInteger(element, QStringLiteral("bordercolor"), shape.bordercolor);

@@ -28,6 +28,16 @@ struct CompositionResult
     int viewHeight = 576;
     // Printer mode only: the printer page could not be drawn on.
     bool printerPageFailed = false;
+    // Printer mode only: the pages drawn.
+    int printerPages = 0;
+};
+
+// What a screen composition clears the model image to: the background colour
+// of the project, or nothing at all, for outputs with an alpha channel.
+enum class ModelBackground
+{
+    Colour,
+    Transparent,
 };
 
 // Draws the whole credits model into one tall image, modelImage, out of
@@ -50,12 +60,22 @@ public:
     // page (setPrinterPage) and leaves modelImage as it was. Both modes update
     // the pictures' drawWidth and drawHeight. vStretchValue is the vertical
     // stretch s: model row y is drawn at row y × s.
-    CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue);
+    //
+    // A Transparent background makes modelImage Format_ARGB32_Premultiplied,
+    // cleared to transparent black: what is drawn carries its own coverage
+    // (antialiased text edges partly transparent). Shapes whose raster mode
+    // combines with the pixels beneath are drawn as over the background
+    // colour, opaque. Otherwise modelImage is Format_RGB32.
+    CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue,
+                                   ModelBackground background = ModelBackground::Colour);
 
     // The current printer: the page printer mode draws on, 1440 logical units
-    // across. The painter on it ends when DrawContents returns, which for a
-    // QPrinter or QPdfWriter ends the document. Without a page, printer mode
-    // draws nothing but still measures the model.
+    // across. A device with pages (QPrinter, QPdfWriter) gets as many pages as
+    // the drawn model reaches down, each going on where the one before ended;
+    // any other device gets the first page. The painter on it ends when
+    // DrawContents returns, which for a QPrinter or QPdfWriter ends the
+    // document. Without a page, printer mode draws nothing but still measures
+    // the model.
     void setPrinterPage(QPaintDevice *page) { m_printerPage = page; }
 
     const QImage &modelImage() const { return m_modelImage.image(); }

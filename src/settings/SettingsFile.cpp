@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,15 +15,17 @@ SettingsFile SettingsFile::inMemory(const QString &path, const QByteArray &bytes
 
 QString SettingsFile::defaultPath()
 {
-    return pathFor(QCoreApplication::applicationDirPath(),
+    return pathFor(ProgramFolders::ofRunningProgram(),
                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-QString SettingsFile::pathFor(const QString &programFolder, const QString &configurationFolder)
+QString SettingsFile::pathFor(const ProgramFolders &program, const QString &configurationFolder)
 {
-    const QFileInfo folder(programFolder);
-    const bool programFolderWritable = folder.isDir() && folder.isWritable();
-    return QDir(programFolderWritable ? programFolder : configurationFolder).filePath(fileName);
+    // An installed program's folder is shared by every user and program
+    // (/usr/bin, ~/.local/bin), writable or not.
+    const QFileInfo folder(program.programFolder());
+    const bool ownFolderWritable = !program.installed() && folder.isDir() && folder.isWritable();
+    return QDir(ownFolderWritable ? program.programFolder() : configurationFolder).filePath(fileName);
 }
 
 QString SettingsFile::read(const QString &key, const QString &defaultValue) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IniFile.h"
+#include "platform/ProgramFolders.h"
 
 #include <QString>
 #include <utility>
@@ -24,11 +25,12 @@ public:
     // that reads the settings and must leave them as they were.
     static SettingsFile inMemory(const QString &path, const QByteArray &bytes);
 
-    // "Quillaby.ini" in the program's folder when that folder can be written,
-    // else in the user's configuration folder for the application.
+    // "Quillaby.ini" in the user's configuration folder for the application
+    // when the program is installed; otherwise in the program's folder when
+    // that folder can be written, else in the configuration folder.
     static QString defaultPath();
-    // The same choice for given folders.
-    static QString pathFor(const QString &programFolder, const QString &configurationFolder);
+    // The same choice for a given program and configuration folder.
+    static QString pathFor(const ProgramFolders &program, const QString &configurationFolder);
 
     const QString &path() const { return m_file.path(); }
 

@@ -27,6 +27,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillaby"));
+    // The desktop matches the window to its menu entry (and icon) by this name.
+    QApplication::setDesktopFileName(QStringLiteral(QUILLABY_APP_ID));
     QApplication::setWindowIcon(QIcon(programPicture(64)));
 
     MessageBoxPrompter prompter;

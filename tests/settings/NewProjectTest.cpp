@@ -6,6 +6,7 @@
 #include "settings/SeparateWindowPreference.h"
 #include "settings/SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -155,13 +156,31 @@ TEST(SeparateWindowPreference, ReadAsANumberAndAlwaysWritten)
     EXPECT_EQ(settings.read(QStringLiteral("separatewindow"), QString()), QStringLiteral("0"));
 }
 
-TEST(SettingsLocation, ProgramFolderWhenWritableElseConfigurationFolder)
+TEST(SettingsLocation, ProgramFolderWhenWritableAndNotInstalledElseConfigurationFolder)
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("config"));
-    EXPECT_EQ(SettingsFile::pathFor(dir.path(), config), dir.filePath(QStringLiteral("Quillaby.ini")));
-    EXPECT_EQ(SettingsFile::pathFor(dir.filePath(QStringLiteral("missing")), config),
-              config + QStringLiteral("/Quillaby.ini"));
+    const QString bin = dir.filePath(QStringLiteral("prefix/bin"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("prefix/bin")));
+    struct Case
+    {
+        const char *why;
+        QString programFolder;
+        bool installed;
+        QString settings;
+    };
+    const Case cases[] = {
+        {"build folder", bin, false, bin + QStringLiteral("/Quillaby.ini")},
+        {"folder that cannot be written", dir.filePath(QStringLiteral("missing")), false,
+         config + QStringLiteral("/Quillaby.ini")},
+        {"installed, folder writable all the same", bin, true, config + QStringLiteral("/Quillaby.ini")},
+    };
+    for (const Case &c : cases) {
+        if (c.installed) {
+            ASSERT_TRUE(QDir(bin).mkpath(QStringLiteral(QUILLABY_DATA_FROM_PROGRAM_FOLDER)));
+        }
+        EXPECT_EQ(SettingsFile::pathFor(ProgramFolders(c.programFolder), config), c.settings) << c.why;
+    }
     EXPECT_TRUE(SettingsFile::defaultPath().endsWith(QStringLiteral("/Quillaby.ini")));
 }
 

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace quillaby::testing;
@@ -48,6 +49,32 @@ TEST_F(RendererTest, HelpAndVersion)
     const RunResult version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("quillaby-render 1.")) << version.out.toStdString();
+}
+
+// The manual page describes every option that --help lists, so that a new
+// option cannot go out undocumented.
+TEST_F(RendererTest, TheManualPageDescribesEveryOption)
+{
+    const RunResult help = run({QStringLiteral("--help")});
+    ASSERT_EQ(help.exitCode, 0);
+    const QByteArray page =
+        readFileBytes(QStringLiteral(QUILLABY_SOURCE_DIR "/data/man/quillaby-render.1.in"));
+    ASSERT_FALSE(page.isEmpty());
+    const QRegularExpression longOption(QStringLiteral("^\\s+(?:-\\w, )?--([\\w-]+)"),
+                                        QRegularExpression::MultilineOption);
+    const QString pageText = QString::fromUtf8(page);
+    int options = 0;
+    for (const QRegularExpressionMatch &match : longOption.globalMatch(QString::fromUtf8(help.out))) {
+        ++options;
+        // The page's source escapes hyphens (\-\-pan\-bmp) and sets option names in bold (.B, .BI, .BR).
+        const QString inPage =
+            QString(QStringLiteral("--") + match.captured(1)).replace(u'-', QStringLiteral("\\-"));
+        const QRegularExpression entry(QStringLiteral("^\\.B\\S* (.* )?") +
+                                           QRegularExpression::escape(inPage) + QStringLiteral("(\\s|\"|$)"),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_TRUE(entry.match(pageText).hasMatch()) << match.captured(1).toStdString();
+    }
+    EXPECT_GE(options, 11);
 }
 
 TEST_F(RendererTest, InfoAndPositionsOfTheDemo)

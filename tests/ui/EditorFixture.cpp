@@ -73,6 +73,20 @@ QStringList EditorTest::rows(EntityKind kind) const
     return texts;
 }
 
+QStringList EditorTest::keyboardOrder(EntityKind kind) const
+{
+    QWidget *page = m_editor->tab(kind).page();
+    QWidget *first = list(kind);
+    QStringList order;
+    QWidget *widget = first;
+    do {
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return order;
+}
+
 std::vector<QString> EditorTest::takeMessages()
 {
     std::vector<QString> texts = prompter.texts();

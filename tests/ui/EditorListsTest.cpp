@@ -3,6 +3,7 @@
 #include "model/RowOrder.h"
 
 #include <QFontInfo>
+#include <QTest>
 
 namespace quillaby::testing {
 namespace {
@@ -61,6 +62,47 @@ TEST_F(Lists, EqualRowsKeepTheirSlotOrder)
     press("cmdApply", EntityKind::TextField);
     EXPECT_EQ(list(EntityKind::TextField)->rowSlots(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(list(EntityKind::TextField)->selectedSlot(), 1);
+}
+
+// Qt's current row may stand on a row that is not highlighted: entering the list
+// by keyboard, or a Ctrl+click that takes the highlight away. The tab's current
+// entity is the highlighted row's, and none while no row is highlighted.
+TEST_F(Lists, TheCurrentEntityFollowsTheHighlightedRow)
+{
+    startEditor();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    addPanControl(QStringLiteral("100"), {{"txtPause", QStringLiteral("2")}});
+    const int second = addPanControl(QStringLiteral("200"), {{"txtPause", QStringLiteral("3")}});
+    EntityList *pans = list(EntityKind::PanControl);
+    ASSERT_EQ(pans->selectedSlot(), second);
+    const QPoint selectedRow = pans->visualItemRect(pans->item(pans->selectedPosition())).center();
+
+    QTest::mouseClick(pans->viewport(), Qt::LeftButton, Qt::ControlModifier, selectedRow);
+    EXPECT_EQ(pans->selectedPosition(), -1);
+    EXPECT_EQ(current(EntityKind::PanControl), 0);
+    EXPECT_EQ(box(QStringLiteral("txtV4"))->text(), QString());
+    EXPECT_FALSE(button(QStringLiteral("cmdDelete_4"))->isEnabled());
+    press("cmdNew", EntityKind::PanControl);
+    EXPECT_EQ(realEditor().tab(EntityKind::PanControl).rowAtNew(), -1);
+    press("cmdCancel", EntityKind::PanControl);
+
+    // Shift+Tab from the control after the list (the simulation's start button)
+    // into the list highlights nothing and shows nothing.
+    pans->setCurrentRow(-1);
+    button(QStringLiteral("Command5"))->setFocus();
+    QTest::keyClick(button(QStringLiteral("Command5")), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(pans->hasFocus());
+    EXPECT_EQ(pans->selectedPosition(), -1);
+    EXPECT_EQ(current(EntityKind::PanControl), 0);
+    EXPECT_EQ(box(QStringLiteral("txtV4"))->text(), QString());
+
+    // A plain click highlights the row again and makes its entity current.
+    QTest::mouseClick(pans->viewport(), Qt::LeftButton, {}, selectedRow);
+    EXPECT_EQ(pans->selectedSlot(), second);
+    EXPECT_EQ(current(EntityKind::PanControl), second);
+    EXPECT_EQ(box(QStringLiteral("txtPause"))->text(), QStringLiteral("3"));
+    EXPECT_TRUE(button(QStringLiteral("cmdDelete_4"))->isEnabled());
 }
 
 TEST_F(Lists, UseAFixedPitchFont)

@@ -357,15 +357,7 @@ TEST_F(Workflow, DoubleClickOnTheInitialPanControlDoesNothing)
 TEST_F(Workflow, TheKeyboardOrderFollowsTheBoxes)
 {
     startEditor();
-    QWidget *page = realEditor().tab(EntityKind::TextField).page();
-    QStringList order;
-    QWidget *widget = list(EntityKind::TextField);
-    do {
-        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            order << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != list(EntityKind::TextField));
-    EXPECT_EQ(order,
+    EXPECT_EQ(keyboardOrder(EntityKind::TextField),
               QStringList({"List1_1", "txtV1", "cbxTextmodes", "Command7", "chkHide_1", "txtText", "Command1",
                            "cmdNew_1", "cmdApply_1", "cmdDelete_1", "cmdCancel_1", "cmdHelp_1"}));
 }

@@ -236,6 +236,20 @@ TEST_F(Help, IndexKeywordsLeadToTheirPages)
     ASSERT_TRUE(indexShows(QStringLiteral("vertical offset")));
     QTest::keyClick(filter, Qt::Key_Return);
     EXPECT_EQ(page(), QStringLiteral("vertical-offset.html"));
+
+    // The typing narrows the keywords to those that hold it; the arrow keys
+    // move through them while the typing stays in the box.
+    filter->clear();
+    QTest::keyClicks(filter, QStringLiteral("video"));
+    ASSERT_TRUE(indexShows(QStringLiteral("video format")));
+    QTest::keyClick(filter, Qt::Key_Up);
+    EXPECT_TRUE(indexShows(QStringLiteral("raw video")));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(page(), QStringLiteral("renderer.html"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_TRUE(indexShows(QStringLiteral("video format")));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(page(), QStringLiteral("settings-menu.html"));
 }
 
 TEST_F(Help, AKeywordOnSeveralPagesAsksWhichOne)

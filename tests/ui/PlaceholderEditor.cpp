@@ -17,4 +17,9 @@ PlaceholderEditor::PlaceholderEditor(QWidget *parent) : m_tabs(new QTabWidget(pa
     }
 }
 
+void PlaceholderEditor::addSimulationControls(QWidget *controls)
+{
+    controls->setParent(page(tabCount - 1));
+}
+
 } // namespace quillaby::testing

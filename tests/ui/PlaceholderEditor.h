@@ -30,7 +30,7 @@ public:
     void setPictureCropArea(const CropArea &) override {}
     std::optional<Colour> pictureTransparentColour() const override { return std::nullopt; }
     void setPictureTransparentColour(std::optional<Colour>) override {}
-    QWidget *simulationArea() const override { return page(tabCount - 1); }
+    void addSimulationControls(QWidget *controls) override;
 
     // The page of a tab ("tabPage_<index>").
     QWidget *page(int tab) const { return m_pages[static_cast<std::size_t>(tab)]; }

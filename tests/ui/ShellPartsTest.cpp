@@ -95,6 +95,9 @@ TEST(CommandLine, JoinsTheArgumentsAndDropsTheQuotes)
     const Case cases[] = {
         {{QStringLiteral("quillaby")}, QString()},
         {{QStringLiteral("quillaby"), QStringLiteral("/a/show.qby")}, QStringLiteral("/a/show.qby")},
+        // As a file manager passes it (Exec=quillaby %f): one argument, blanks inside.
+        {{QStringLiteral("quillaby"), QStringLiteral("/home/me/My Credits/end  roll.qby")},
+         QStringLiteral("/home/me/My Credits/end  roll.qby")},
         {{QStringLiteral("quillaby"), QStringLiteral("\"/My"), QStringLiteral("Credits/show.qby\"")},
          QStringLiteral("/My Credits/show.qby")},
         {{QStringLiteral("quillaby"), QStringLiteral("a\"b\"c")}, QStringLiteral("abc")},

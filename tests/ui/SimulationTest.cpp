@@ -8,9 +8,10 @@
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewPicture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace quillaby::testing {
 namespace {
@@ -93,6 +94,7 @@ protected:
 TEST_F(SimulationTest, FrameOnThePanControlsTab)
 {
     startEditor();
+    addShape(QStringLiteral("980"));
     showTab(EntityKind::PanControl);
     QPushButton *start = startButton();
     ASSERT_NE(start, nullptr);
@@ -102,8 +104,25 @@ TEST_F(SimulationTest, FrameOnThePanControlsTab)
     EXPECT_TRUE(control<QWidget>(QStringLiteral("tabPage_4"))->isAncestorOf(start));
     auto *bar = control<ProgressBox>(QStringLiteral("picProgress"));
     EXPECT_GT(bar->geometry().top(), start->geometry().bottom());
-    EXPECT_EQ(bar->grab().toImage().pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(bar->grab().toImage().pixel(3, 3), qRgb(255, 255, 255));
     EXPECT_FALSE(simulation().timer().isActive());
+
+    // The wheel over the bar scrolls the view, as over the view itself.
+    form->setScrollPosition(200);
+    const QPointF inside(5, 5);
+    QWheelEvent turn(inside, bar->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &turn);
+    EXPECT_EQ(form->scrollPosition(), 140);
+}
+
+TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
+{
+    startEditor();
+    EXPECT_EQ(
+        keyboardOrder(EntityKind::PanControl),
+        QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel", "txtAcc", "txtDec",
+                     "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
 TEST_F(SimulationTest, FirstExamplePlaysEveryPositionAndReturnsToTheStart)
@@ -338,6 +357,28 @@ TEST_F(SimulationTest, SeparateWindowPlaysWithItsScrollBarDisabled)
     playToEnd();
     expectIdleAt(0);
     EXPECT_EQ(separateBar->value(), 0);
+}
+
+TEST_F(SimulationTest, AnotherProjectEndsThePlayingRollFirst)
+{
+    const QString small = copyFixture(QStringLiteral("small.qby"), QStringLiteral("small.qby"));
+    startFirstExample();
+    startAt(0);
+    simulation().showNextPosition();
+    prompter.script(Answer::No); // do not save
+    openThroughDialog(small);
+    EXPECT_EQ(simulation().state(), Simulation::State::Idle);
+    EXPECT_FALSE(simulation().timer().isActive());
+    EXPECT_EQ(startButton()->text(), QStringLiteral("Start simulation"));
+    // The opened project shows its first content near the top, as always.
+    EXPECT_EQ(form->scrollPosition(), 280);
+
+    startAt(0);
+    ASSERT_TRUE(simulation().timer().isActive());
+    click(QStringLiteral("menuNew"));
+    EXPECT_FALSE(simulation().timer().isActive());
+    EXPECT_EQ(form->model().liveCount(EntityKind::PanControl), 0);
+    takeMessages();
 }
 
 TEST_F(SimulationTest, PlayingViewShowsTheAviBackgroundPicture)

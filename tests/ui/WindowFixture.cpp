@@ -36,7 +36,7 @@ MainForm &WindowTest::startWith(const EditorFactory &createEditor)
 {
     HelpViewer &shownHelp = helpViewer ? *helpViewer : help;
     form = std::make_unique<MainForm>(
-        MainFormServices{prompter, dialogs, shownHelp, settingsPath(), createEditor});
+        MainFormServices{prompter, dialogs, shownHelp, settingsPath(), createEditor, &printers});
     form->show();
     return *form;
 }

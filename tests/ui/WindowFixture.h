@@ -4,6 +4,7 @@
 #include "RecordingPrompter.h"
 #include "ScriptedDialogs.h"
 #include "platform/desktop/HelpViewer.h"
+#include "platform/desktop/Printers.h"
 #include "ui/main/MainForm.h"
 
 #include <QAction>
@@ -24,6 +25,22 @@ public:
     void showTopic(int topic) override { shown.push_back(QStringLiteral("topic %1").arg(topic)); }
 
     std::vector<QString> shown;
+};
+
+// Printers the test names; each print job is recorded and ends as `failure` says.
+class FakePrinters : public Printers
+{
+public:
+    QStringList names() const override { return printerNames; }
+    std::optional<QString> printOutline(const QString &name, Composer &) override
+    {
+        printed << name;
+        return failure;
+    }
+
+    QStringList printerNames;
+    QStringList printed;
+    std::optional<QString> failure;
 };
 
 // The editor's tabs with an edit state the test sets, recording what the window asks of it.
@@ -87,6 +104,8 @@ protected:
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingHelp help;
+    // The window never sees the machine's own printers.
+    FakePrinters printers;
     // The help the window gets; the recording help when a test sets none.
     HelpViewer *helpViewer = nullptr;
     FakeEditor *editor = nullptr;

@@ -1,11 +1,21 @@
 #include "ProjectInfo.h"
 
+#include "output/VideoGeometry.h"
 #include "render/Geometry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace quillaby {
+
+namespace {
+
+QString fractionText(VideoFraction fraction)
+{
+    return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+}
+
+} // namespace
 
 QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &composition,
                            std::int32_t positionCount)
@@ -23,6 +33,8 @@ QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &c
         {QStringLiteral("frameHeight"), FrameHeight(settings)},
         {QStringLiteral("viewHeight"), ViewHeight(settings)},
         {QStringLiteral("frameRate"), frameRate(settings)},
+        {QStringLiteral("frameRateFraction"), fractionText(exactFrameRate(settings))},
+        {QStringLiteral("pixelAspect"), fractionText(pixelAspect(settings))},
         {QStringLiteral("stretch"), outputStretch(settings)},
         {QStringLiteral("positionCount"), static_cast<int>(positionCount)},
         {QStringLiteral("durationSeconds"), positionCount / frameRate(settings)},

@@ -124,9 +124,9 @@ void Editor::setPictureTransparentColour(std::optional<Colour> colour)
     m_pictures->setTransparentColour(colour);
 }
 
-QWidget *Editor::simulationArea() const
+void Editor::addSimulationControls(QWidget *controls)
 {
-    return m_panControls->simulationArea();
+    m_panControls->addSimulationControls(controls);
 }
 
 std::unique_ptr<EditorPanel> createEditorPanel(EditorHost &host, QWidget *parent)

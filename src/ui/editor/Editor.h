@@ -14,7 +14,7 @@ class ShapeTab;
 class TextFieldTab;
 class TextModeTab;
 
-// The tabbed editor (SSTab1) with its five tabs. changeTracking is on once
+// The tabbed editor with its five tabs. changeTracking is on once
 // the editor is built; the tabs switch it off while they fill their boxes and lists.
 class Editor : public EditorPanel
 {
@@ -37,7 +37,7 @@ public:
     void setPictureCropArea(const CropArea &area) override;
     std::optional<Colour> pictureTransparentColour() const override;
     void setPictureTransparentColour(std::optional<Colour> colour) override;
-    QWidget *simulationArea() const override;
+    void addSimulationControls(QWidget *controls) override;
 
     EditorTab &tab(EntityKind kind) const { return *m_tabList[static_cast<std::size_t>(kindIndex(kind))]; }
 

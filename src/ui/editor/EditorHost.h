@@ -25,14 +25,14 @@ public:
     virtual FileDialog &fileDialog() = 0;
     virtual HelpViewer &help() = 0;
 
-    // The status line Label1.
+    // The status line at the bottom of the window.
     virtual void showStatus(const QString &text) = 0;
     // The editor stored, removed or unhid something and set model().modified:
     // Save, Save As and New follow.
     virtual void projectChanged() = 0;
     // A model row to bring into view at the next redraw (revealV).
     virtual void requestReveal(int row) = 0;
-    // DrawContents(false, true, 1): redraws the model image, applies the scroll
+    // Composes the model for the view (with page guides, unstretched), applies the scroll
     // range, the output commands and a pending reveal, and repaints the view.
     virtual void redrawModel() = 0;
     // The view's scroll position: the program's current vertical position.

@@ -15,7 +15,7 @@ namespace quillaby {
 class EditorHost;
 struct EditorDefaults;
 
-// The tabbed editor below the view (SSTab1), as the main window uses it.
+// The tabbed editor below the view, as the main window uses it.
 // Its five tabs, in this order: text modes, text fields, pictures, shapes, pan controls.
 class EditorPanel
 {
@@ -25,7 +25,7 @@ public:
 
     virtual ~EditorPanel() = default;
 
-    // The tab control SSTab1; the main window places it and follows its current tab.
+    // The tab control; the main window places it and follows its current tab.
     virtual QTabWidget *tabs() = 0;
 
     // True while any tab is in the edit state (its Cancel button is enabled).
@@ -56,14 +56,15 @@ public:
     // Selects the entity's row on its tab and shows the entity as a click on
     // the row does, also while that tab edits (its changes are then lost).
     virtual void selectEntity(EntityKind kind, int slot) = 0;
-    // editCropArea of the Pictures tab; setting it puts the tab into the edit state.
+    // The crop area of the picture the Pictures tab edits; setting it puts the tab into the edit state.
     virtual CropArea pictureCropArea() const = 0;
     virtual void setPictureCropArea(const CropArea &area) = 0;
     // The Pictures tab's transparent colour, none for " X"; setting it puts the tab into the edit state.
     virtual std::optional<Colour> pictureTransparentColour() const = 0;
     virtual void setPictureTransparentColour(std::optional<Colour> colour) = 0;
-    // The empty area beside the pan-control list that the simulation's controls fill.
-    virtual QWidget *simulationArea() const = 0;
+    // Puts the simulation's controls beside the pan-control list, whose tab
+    // takes them over; in the keyboard order they follow the list.
+    virtual void addSimulationControls(QWidget *controls) = 0;
 };
 
 // Makes the editor the program uses, with its tab control a child of parent.

@@ -106,7 +106,7 @@ void EditorTab::connectControls()
     connect(m_delete, &QPushButton::clicked, this, &EditorTab::remove);
     connect(m_cancel, &QPushButton::clicked, this, &EditorTab::cancel);
     connect(m_help, &QPushButton::clicked, this, &EditorTab::showHelp);
-    connect(m_list, &QListWidget::currentRowChanged, this, &EditorTab::rowSelected);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &EditorTab::rowSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EditorTab::bringIntoView);
 }
 
@@ -233,10 +233,11 @@ void EditorTab::rowSelected()
 void EditorTab::showSelectedRow()
 {
     const TrackingPause pause(tracking());
+    // With no row selected (a Ctrl+click took the highlight away) there is no current entity.
     m_currentSlot = std::max(m_list->selectedSlot(), 0);
     // A row picked in the view may be selected while the tab edits; Delete waits for its end.
     if (!isEditing())
-        m_delete->setEnabled(true);
+        m_delete->setEnabled(m_currentSlot > 0);
     show(m_currentSlot);
 }
 

@@ -57,8 +57,8 @@ public:
     int rowAtNew() const { return m_rowAtNew; }
     bool isEditing() const;
 
-    // SetEditState: the list, New and Delete are enabled outside the edit
-    // state, Apply and Cancel in it.
+    // The list, New and Delete are enabled outside the edit state, Apply and
+    // Cancel in it.
     void setEditState(bool on);
     void newEntity();
     void cancel();

@@ -81,7 +81,13 @@ void EntityList::removeSlot(int slot)
 
 int EntityList::selectedSlot() const
 {
-    return slotAt(currentRow());
+    return slotAt(selectedPosition());
+}
+
+int EntityList::selectedPosition() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
 }
 
 bool EntityList::selectSlot(int slot)

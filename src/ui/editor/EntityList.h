@@ -12,8 +12,8 @@ class CreditsModel;
 // One of the editor's five lists (List1): a row per entity of a kind, in the
 // fixed-pitch list font, each row carrying its entity's slot. Rows stand in
 // the order of the entities everywhere: by their text without regard to
-// letter case, rows of equal text by slot. The selected row is the current
-// row; -1 means none.
+// letter case, rows of equal text by slot. At most one row is selected (highlighted);
+// Qt's current row may stand on a row without selecting it and means nothing here.
 class EntityList : public QListWidget
 {
     Q_OBJECT
@@ -31,10 +31,13 @@ public:
     // Removes the first row that carries the slot.
     void removeSlot(int slot);
 
+    // The slot of the selected row; -1 when no row is selected.
     int selectedSlot() const;
     // Selects the first row that carries the slot; false (and no change) when there is none.
     bool selectSlot(int slot);
-    int selectedPosition() const { return currentRow(); }
+    // The position of the selected row; -1 when none.
+    int selectedPosition() const;
+    // Selects the row at the position; a position outside the list selects none.
     void setSelectedPosition(int position);
     int slotAt(int position) const;
     int positionOf(int slot) const;

@@ -3,6 +3,7 @@
 #include "BoxValues.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "EntityList.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "settings/EditorDefaults.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quillaby {
 
@@ -30,15 +30,10 @@ PanControlTab::PanControlTab(EditorContext &context)
           QStringLiteral(
               " Number of seconds to decelerate from the rolling velocity at end of this pan control "),
           7)),
-      m_hide(checkBox(QStringLiteral("chkHide_4"), QStringLiteral("Hide"))), m_simulationArea(new QWidget)
+      m_hide(checkBox(QStringLiteral("chkHide_4"), QStringLiteral("Hide")))
 {
     QPushButton *refresh = pushButton(QStringLiteral("Command10"), QStringLiteral("refresh"),
                                       QStringLiteral(" Sets V to the current screen vertical position "));
-    m_simulationArea->setObjectName(QStringLiteral("simulationArea"));
-    auto *simulation = new QVBoxLayout(m_simulationArea);
-    simulation->setContentsMargins(0, 0, 0, 0);
-    addBesideList(m_simulationArea);
-
     addBoxRow(
         boxRow({captioned(QStringLiteral("V"), m_v), refresh, captioned(QStringLiteral("pause (s)"), m_pause),
                 captioned(QStringLiteral("vel (v/s)"), m_vel), captioned(QStringLiteral("acc (s)"), m_acc),
@@ -57,6 +52,18 @@ PanControlTab::PanControlTab(EditorContext &context)
 }
 
 PanControlTab::~PanControlTab() = default;
+
+void PanControlTab::addSimulationControls(QWidget *controls)
+{
+    addBesideList(controls);
+    QWidget *previous = list();
+    for (QWidget *control : controls->findChildren<QWidget *>()) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
 
 PanControlBoxes PanControlTab::boxes() const
 {

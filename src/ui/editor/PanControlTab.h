@@ -6,7 +6,7 @@
 namespace quillaby {
 
 // The Pan controls tab: V with "refresh", pause, vel, acc, dec and Hide, and
-// beside the list the place of the simulation's controls.
+// beside the list the simulation's controls.
 class PanControlTab : public EditorTab
 {
     Q_OBJECT
@@ -16,8 +16,9 @@ public:
     ~PanControlTab() override;
 
     void applyDefaults(const EditorDefaults &defaults) override;
-    // An empty area beside the list for the simulation's button and progress bar.
-    QWidget *simulationArea() const { return m_simulationArea; }
+    // Puts the simulation's button and progress bar beside the list; their
+    // controls follow the list in the keyboard order.
+    void addSimulationControls(QWidget *controls);
 
 protected:
     void showEntity(int slot) override;
@@ -35,7 +36,6 @@ private:
     QLineEdit *m_acc;
     QLineEdit *m_dec;
     QCheckBox *m_hide;
-    QWidget *m_simulationArea;
 };
 
 } // namespace quillaby

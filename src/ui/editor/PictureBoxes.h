@@ -9,7 +9,7 @@
 
 namespace quillaby {
 
-// The crop area of the picture being edited (editCropArea), in picture
+// The crop area of the picture being edited, in picture
 // pixels; all four 0 means the whole picture.
 struct CropArea
 {

@@ -6,6 +6,7 @@
 #include "EditorWidgets.h"
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
+#include "model/RecordWords.h"
 #include "platform/PictureLoader.h"
 #include "settings/EditorDefaults.h"
 #include "ui/dialogs/FileDialog.h"
@@ -52,9 +53,7 @@ PictureTab::PictureTab(EditorContext &context)
         pushButton(QStringLiteral("Command2"), QStringLiteral("..."),
                    QStringLiteral(" Browse for the filename in the directory structure "));
     browseButton->setFixedWidth(browseButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
-    const OptionGroup layer =
-        optionGroup(QStringLiteral("optLayer2"), QStringLiteral("layer"),
-                    {QStringLiteral("front"), QStringLiteral("middle"), QStringLiteral("back")});
+    const OptionGroup layer = optionGroup(QStringLiteral("optLayer2"), QStringLiteral("layer"), layerWords());
     m_layer = layer.options;
 
     QWidget *filename = captioned(QStringLiteral("filename"), m_filename);

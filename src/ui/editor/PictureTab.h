@@ -23,7 +23,7 @@ public:
 
     void applyDefaults(const EditorDefaults &defaults) override;
 
-    // editCropArea: the crop area of the picture being edited.
+    // The crop area of the picture being edited.
     CropArea cropArea() const { return m_cropArea; }
     // The crop tool's result: shown in the cropping label; the tab edits.
     void setCropArea(const CropArea &area);

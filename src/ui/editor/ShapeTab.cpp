@@ -7,6 +7,7 @@
 #include "EditorWidgets.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
+#include "model/RecordWords.h"
 #include "settings/EditorDefaults.h"
 
 #include <QButtonGroup>
@@ -57,9 +58,7 @@ ShapeTab::ShapeTab(EditorContext &context)
     QPushButton *setByMouse = pushButton(
         QStringLiteral("Command9"), QStringLiteral("set by mouse"),
         QStringLiteral(" Set V, H, height, and width values by dragging the mouse in the view window "));
-    const OptionGroup layer =
-        optionGroup(QStringLiteral("optLayer3"), QStringLiteral("layer"),
-                    {QStringLiteral("front"), QStringLiteral("middle"), QStringLiteral("back")});
+    const OptionGroup layer = optionGroup(QStringLiteral("optLayer3"), QStringLiteral("layer"), layerWords());
     m_layer = layer.options;
 
     addBoxRow(boxRow({captioned(QStringLiteral("V"), m_v), captioned(QStringLiteral("H"), m_h),

@@ -11,6 +11,7 @@
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"
+#include "model/RecordWords.h"
 #include "settings/EditorDefaults.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -77,12 +78,9 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
                    QStringLiteral(" Set H and H2 values by dragging the mouse in the view window "));
     QPushButton *fontButton =
         pushButton(QStringLiteral("Command3"), QStringLiteral("change font characteristics..."));
-    const OptionGroup alignment = optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"),
-                                              {QStringLiteral("left"), QStringLiteral("center"),
-                                               QStringLiteral("right"), QStringLiteral("justify")});
-    const OptionGroup layer =
-        optionGroup(QStringLiteral("optLayer"), QStringLiteral("layer"),
-                    {QStringLiteral("front"), QStringLiteral("middle"), QStringLiteral("back")});
+    const OptionGroup alignment =
+        optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"), alignmentWords());
+    const OptionGroup layer = optionGroup(QStringLiteral("optLayer"), QStringLiteral("layer"), layerWords());
     m_alignment = alignment.options;
     m_layer = layer.options;
 

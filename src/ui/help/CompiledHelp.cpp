@@ -4,8 +4,8 @@
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 #include "model/Prompter.h"
+#include "platform/ProgramFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -24,7 +24,7 @@ CompiledHelp::~CompiledHelp()
 
 QString CompiledHelp::defaultHelpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Quillaby.qch"));
+    return ProgramFolders::ofRunningProgram().helpFile();
 }
 
 void CompiledHelp::showContents()

@@ -12,7 +12,7 @@ class HelpWindow;
 class Prompter;
 
 // The program's help: the compiled user guide (Quillaby.qch beside the
-// program) shown in the help window. The guide is opened when help is first
+// program, or in its installed data folder) shown in the help window. The guide is opened when help is first
 // asked for; one window serves every later command and comes to the front.
 // A guide that is missing or unreadable is reported, naming the file, each
 // time help is asked for, so a guide put in place later is found.
@@ -22,7 +22,7 @@ public:
     CompiledHelp(QString helpFile, Prompter &prompter);
     ~CompiledHelp() override;
 
-    // Quillaby.qch in the program's folder.
+    // Quillaby.qch where the running program keeps it (see ProgramFolders).
     static QString defaultHelpFile();
 
     void showContents() override;

@@ -44,7 +44,7 @@ QAction *addToolBarAction(QToolBar *toolBar, const QString &name, const QString 
     return action;
 }
 
-// The panels' keys move the index from the filter box, so the user can type and arrow down.
+// Keys that move through the keyword list while the typing stays in the filter box.
 bool movesIndex(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -61,14 +61,11 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(1040, 700);
 
-    QHelpEngine &engine = collection.engine();
-    m_browser = new HelpBrowser(engine, this);
+    m_browser = new HelpBrowser(collection.engine(), this);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
     m_panels = new QTabWidget(this);
     m_panels->setObjectName(QStringLiteral("helpPanels"));
-    QHelpContentWidget *contents = engine.contentWidget();
-    contents->setObjectName(QStringLiteral("helpContents"));
-    contents->setAccessibleName(QStringLiteral("Contents"));
-    m_panels->addTab(contents, QStringLiteral("&Contents"));
+    m_panels->addTab(createContentsPanel(), QStringLiteral("&Contents"));
     m_panels->addTab(createIndexPanel(), QStringLiteral("&Index"));
     m_panels->addTab(createSearchPanel(), QStringLiteral("&Search"));
 
@@ -79,19 +76,26 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     splitter->setSizes({280, 760});
     setCentralWidget(splitter);
     createToolBar();
+}
 
+QWidget *HelpWindow::createContentsPanel()
+{
+    QHelpEngine &engine = m_collection.engine();
+    QHelpContentWidget *contents = engine.contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setAccessibleName(QStringLiteral("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     // One click on a title opens its page, whatever the style says about activating items.
     connect(contents, &QAbstractItemView::clicked, this, [this, &engine](const QModelIndex &index) {
         if (const QHelpContentItem *item = engine.contentModel()->contentItemAt(index))
             showPage(item->url());
     });
-    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
     // The guide is short: its whole contents stand open.
     connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
         pageChanged(m_browser->source());
     });
+    return contents;
 }
 
 void HelpWindow::createToolBar()

@@ -37,6 +37,7 @@ protected:
 
 private:
     void createToolBar();
+    QWidget *createContentsPanel();
     QWidget *createIndexPanel();
     QWidget *createSearchPanel();
     void pageChanged(const QUrl &url);

@@ -25,34 +25,34 @@ FileCommands::FileCommands(CreditsModel &model, EditorPanel &editor, Prompter &p
       m_recentFiles(recentFiles), m_window(window)
 {}
 
-bool FileCommands::cancelSave()
+bool FileCommands::maybeSave()
 {
     if (m_editor.isEditing()) {
         if (m_prompter.ask({MessageIcon::Question, Buttons::YesNo, cancelEditingQuestion()}) != Answer::Yes)
-            return true;
+            return false;
         m_editor.cancelEditing();
     }
     if (!m_model.modified)
-        return false;
+        return true;
     switch (m_prompter.ask({MessageIcon::Warning, Buttons::YesNoCancel, saveChangesQuestion()})) {
     case Answer::No:
-        return false;
-    case Answer::Yes:
-        return !save();
-    default:
         return true;
+    case Answer::Yes:
+        return save();
+    default:
+        return false;
     }
 }
 
 void FileCommands::newProject()
 {
-    if (!cancelSave())
+    if (maybeSave())
         m_window.startNewProject();
 }
 
 void FileCommands::open()
 {
-    if (cancelSave())
+    if (!maybeSave())
         return;
     if (const std::optional<FileChoice> choice = m_fileDialog.open(dialogTitle, projectFilter))
         m_window.openProject(choice->path);
@@ -63,7 +63,7 @@ void FileCommands::openRecent(int index)
     if (index < 0 || index >= RecentFiles::count)
         return;
     const QString path = m_recentFiles.entries()[static_cast<std::size_t>(index)];
-    if (!path.isEmpty() && !cancelSave())
+    if (!path.isEmpty() && maybeSave())
         m_window.openProject(path);
 }
 
@@ -92,7 +92,7 @@ bool FileCommands::saveAs()
 
 void FileCommands::exit()
 {
-    if (!cancelSave())
+    if (maybeSave())
         m_window.closeWithoutAsking();
 }
 
@@ -102,7 +102,7 @@ void FileCommands::openDropped(const QStringList &files)
         m_prompter.tell({MessageIcon::NoIcon, noDroppedFileMessage()});
         return;
     }
-    if (!cancelSave())
+    if (maybeSave())
         m_window.openProject(files.constFirst());
 }
 

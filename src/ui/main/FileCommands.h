@@ -23,12 +23,12 @@ public:
     FileCommands(CreditsModel &model, EditorPanel &editor, Prompter &prompter, FileDialog &fileDialog,
                  RecentFiles &recentFiles, ProjectWindow &window);
 
-    // Ask to save (CancelSave): true when the pending command is to be
-    // abandoned. Ongoing editing is cancelled first, if the user agrees;
-    // unsaved changes are saved, dropped or kept as the user answers. A save
-    // that does not take place (cancelled, refused or failed) abandons the
+    // Offers to save before a command that would drop the project: true when
+    // the command may go on. Ongoing editing is cancelled first, if the user
+    // agrees; unsaved changes are saved, dropped or kept as the user answers.
+    // A save that does not take place (cancelled, refused or failed) stops the
     // command, so that the changes are never lost.
-    bool cancelSave();
+    bool maybeSave();
 
     void newProject();
     void open();

@@ -7,12 +7,17 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
+#include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
+#include "platform/desktop/SystemPrinters.h"
 #include "project/ProjectWriter.h"
 #include "render/ColourConversion.h"
 #include "render/Geometry.h"
 #include "settings/NewProject.h"
 #include "settings/SeparateWindowPreference.h"
+#include "ui/export/AviCommand.h"
+#include "ui/export/BmpCommands.h"
+#include "ui/export/PrintOutlineCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -33,7 +38,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillaby {
 
@@ -42,10 +46,11 @@ namespace {
 // Opening a project shows its first content this far below the top of the view.
 constexpr int loadScrollMargin = 20;
 
-// The file dialog starts at the project files in the program's folder.
+// The file dialog starts at the project files in the program's folder (the
+// demo of an installed program).
 QString initialFileDialogName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("*.qby"));
+    return QDir(ProgramFolders::ofRunningProgram().projectFolder()).filePath(QStringLiteral("*.qby"));
 }
 
 QLabel *createStatusLine(QWidget *parent)
@@ -84,6 +89,7 @@ MainForm::MainForm(const MainFormServices &services)
     m_fileCommands = std::make_unique<FileCommands>(m_model, *m_editor, m_prompter, m_fileDialog,
                                                     m_recentFiles, static_cast<ProjectWindow &>(*this));
     connectFileMenu();
+    connectOutputCommands(services.printers);
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
@@ -113,6 +119,27 @@ void MainForm::connectFileMenu()
                 [commands, i] { commands->openRecent(i); });
     }
     connect(m_menus.exit, &QAction::triggered, this, [commands] { commands->exit(); });
+}
+
+void MainForm::connectOutputCommands(Printers *printers)
+{
+    auto &window = static_cast<OutputWindow &>(*this);
+    m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
+    m_aviCommand =
+        std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    if (!printers) {
+        m_systemPrinters = std::make_unique<SystemPrinters>();
+        printers = m_systemPrinters.get();
+    }
+    m_printOutline = std::make_unique<PrintOutlineCommand>(m_composer, m_prompter, m_dialogs, m_fileDialog,
+                                                           *printers, window);
+    PrintOutlineCommand *print = m_printOutline.get();
+    connect(m_menus.printOutline, &QAction::triggered, this, [print] { print->printOutline(); });
+    BmpCommands *bmp = m_bmpCommands.get();
+    AviCommand *avi = m_aviCommand.get();
+    connect(m_menus.makeAvi, &QAction::triggered, this, [avi] { avi->makeAvi(); });
+    connect(m_menus.makeFrameBmp, &QAction::triggered, this, [bmp] { bmp->makeFrameBmp(); });
+    connect(m_menus.makePanBmp, &QAction::triggered, this, [bmp] { bmp->makePanBmp(); });
 }
 
 void MainForm::connectSettingsMenu()
@@ -156,10 +183,8 @@ void MainForm::connectViews()
 
 void MainForm::createSimulation()
 {
-    QWidget *area = m_editor->simulationArea();
-    auto *frame = new SimulationFrame(area);
-    QLayout *layout = area->layout() ? area->layout() : new QVBoxLayout(area);
-    layout->addWidget(frame);
+    auto *frame = new SimulationFrame(nullptr);
+    m_editor->addSimulationControls(frame);
     m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
 }
@@ -260,6 +285,8 @@ void MainForm::applyComposition(const CompositionResult &result)
 
 void MainForm::repaintView()
 {
+    if (m_viewHeld)
+        return;
     ViewPicture *view = activeView();
     QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
     m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
@@ -306,6 +333,27 @@ void MainForm::setSeparateWindow(bool on)
     RefreshPicture();
 }
 
+// ---- Outputs
+
+void MainForm::outputStarts()
+{
+    // The output needs the model image for itself.
+    endSimulation();
+    m_viewHeld = true;
+}
+
+void MainForm::outputFinished(const CompositionResult &viewComposition)
+{
+    m_viewHeld = false;
+    applyComposition(viewComposition);
+    repaintView();
+}
+
+void MainForm::setTakesInput(bool takesInput)
+{
+    setEnabled(takesInput);
+}
+
 // ---- Window state
 
 void MainForm::showStatus(const QString &text)
@@ -325,6 +373,13 @@ void MainForm::updateFileMenu()
     m_menus.save->setEnabled(m_model.modified);
     m_menus.newProject->setEnabled(m_projectTouched);
     m_menus.saveAs->setEnabled(m_projectTouched);
+}
+
+// A roll that plays ends first, as its "End simulation" would end it.
+void MainForm::endSimulation()
+{
+    if (m_simulation->isPlaying())
+        m_simulation->startOrEnd();
 }
 
 bool MainForm::isSimulationPlaying() const
@@ -396,6 +451,7 @@ void MainForm::showAbout()
 
 void MainForm::startNewProject()
 {
+    endSimulation();
     newProjectStarted(quillaby::startNewProject(m_model, m_settingsFile));
 }
 
@@ -425,6 +481,7 @@ void MainForm::readingStarts(const QString &path)
 
 void MainForm::openProject(const QString &path)
 {
+    endSimulation();
     const LoadServices services{m_settingsFile, m_recentFiles, m_prompter, this};
     finishLoad(loadProject(path, m_model, services));
 }
@@ -473,7 +530,12 @@ void MainForm::closeWithoutAsking()
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    if (m_askOnClose && m_fileCommands->cancelSave()) {
+    // An output that runs (the AVI export) ends first; its own window can stop it.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    if (m_askOnClose && !m_fileCommands->maybeSave()) {
         event->ignore();
         return;
     }

@@ -10,6 +10,7 @@
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
+#include "ui/export/OutputWindow.h"
 #include "ui/simulation/SimulationHost.h"
 #include "ui/view/ViewBand.h"
 
@@ -21,6 +22,10 @@ class QScrollBar;
 
 namespace quillaby {
 
+class AviCommand;
+class BmpCommands;
+class Printers;
+class PrintOutlineCommand;
 class FileCommands;
 class PictureForm;
 class SettingsMenu;
@@ -37,6 +42,8 @@ struct MainFormServices
     // The settings file: new-project defaults, recent files, separate-window preference.
     QString settingsPath;
     EditorFactory createEditor = createEditorPanel;
+    // The printers Print Outline offers; null for the system's own.
+    Printers *printers = nullptr;
 };
 
 // The main window: the view of the model with its scroll bar at the top
@@ -47,6 +54,7 @@ class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
                  private LoadObserver,
+                 private OutputWindow,
                  private SimulationHost
 {
     Q_OBJECT
@@ -65,13 +73,14 @@ public:
     SettingsMenu &settingsMenu() const { return *m_settingsMenu; }
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
+    AviCommand &aviCommand() const { return *m_aviCommand; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
     PictureForm *pictureForm() const { return m_pictureForm; }
-    // The view of the main window (Picture1), and the one that shows the model now.
+    // The view of the main window, and the one that shows the model now.
     ViewPicture *mainView() const { return m_picture; }
     ViewPicture *activeView() const;
     bool separateWindowOn() const;
@@ -113,6 +122,11 @@ private:
     // LoadObserver
     void newProjectStarted(const EditorDefaults &editorDefaults) override;
     void readingStarts(const QString &path) override;
+    // OutputWindow
+    void outputStarts() override;
+    void outputFinished(const CompositionResult &viewComposition) override;
+    void setTakesInput(bool takesInput) override;
+    QWidget *outputParent() override { return this; }
     // SimulationHost
     bool isEditing() const override;
     int modelHeight() const override;
@@ -123,10 +137,13 @@ private:
 
     void createViews(QWidget *central);
     void connectFileMenu();
+    void connectOutputCommands(Printers *printers);
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectViews();
     void createSimulation();
+    // Before an output and before another project replaces the model.
+    void endSimulation();
     void startUp();
 
     void finishLoad(const LoadResult &result);
@@ -160,6 +177,10 @@ private:
     SettingsMenu *m_settingsMenu = nullptr;
     MainMenus m_menus;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<BmpCommands> m_bmpCommands;
+    std::unique_ptr<AviCommand> m_aviCommand;
+    std::unique_ptr<Printers> m_systemPrinters;
+    std::unique_ptr<PrintOutlineCommand> m_printOutline;
     WheelScroll *m_wheel = nullptr;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
@@ -170,6 +191,8 @@ private:
     bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
+    // While an output's composition fills the model image, the view keeps its picture.
+    bool m_viewHeld = false;
 };
 
 } // namespace quillaby

@@ -8,7 +8,11 @@ namespace quillaby {
 
 void drawViewBand(const QImage &modelImage, int top, Colour background, QImage &target)
 {
-    target.fill(colourToRgb(background));
+    // A band inside the model image covers the whole target; only one past its ends needs the fill.
+    const bool inside = top >= 0 && static_cast<qint64>(top) + target.height() <= modelImage.height() &&
+                        modelImage.width() >= target.width();
+    if (!inside)
+        target.fill(colourToRgb(background));
     copyBand(modelImage, top, target);
 }
 

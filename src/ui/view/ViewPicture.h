@@ -10,7 +10,7 @@ class QMouseEvent;
 
 namespace quillaby {
 
-// The picture box of a view (Picture1): shows the band of the model at the
+// The picture box of a view: shows the band of the model at the
 // scroll position, takes dropped files and reports the mouse. Black until
 // the first background colour is set.
 class ViewPicture : public QWidget

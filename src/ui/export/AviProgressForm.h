@@ -1,0 +1,66 @@
+#pragma once
+
+#include "output/ExportProgress.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace quillaby {
+
+class PreGenerationBar;
+class Prompter;
+
+// The "Make AVI" window: shown, not modal, while the AVI export runs, with
+// the pre-generation bar, the file name, the time saved, the percentage done,
+// the remaining time and the output format. Cancel (Command1) and Esc stop
+// the export at once; the close box asks first. Every close calls the cancel
+// action (ProgressBreak).
+class AviProgressForm : public QDialog, public ExportProgress
+{
+    Q_OBJECT
+
+public:
+    // fileName: the AVI file being written; cancel: asks the export to stop.
+    AviProgressForm(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
+                    QWidget *parent);
+
+    // Shows the window, centred on its parent, with the bar black.
+    void start();
+    // Closes the window once the export has ended, without asking.
+    void finish();
+
+    // ExportProgress
+    void progress(int percent) override;
+    void keepResponsive() override;
+    void composed() override;
+    void showTexts(const ProgressTexts &texts) override;
+
+public Q_SLOTS:
+    // Cancel and Esc: stop at once, without a question.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *addValue(const QString &caption, const QString &objectName);
+
+    std::function<void()> m_cancel;
+    Prompter &m_prompter;
+    PreGenerationBar *m_bar = nullptr;
+    QLabel *m_fileName = nullptr;
+    QLabel *m_saved = nullptr;
+    QLabel *m_completed = nullptr;
+    QLabel *m_remaining = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QElapsedTimer m_sinceEvents;
+    bool m_closingWithoutQuestion = false;
+};
+
+} // namespace quillaby

@@ -1,0 +1,59 @@
+// quillaby-icons: writes the program's picture as the desktop icons that the
+// build installs: NAME.svg and NAME-SIZE.png for every SIZE given.
+//   quillaby-icons FOLDER NAME SIZE...
+
+#include "ui/main/ProgramIcon.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+using namespace quillaby;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool fail(const QString &message)
+{
+    std::fprintf(stderr, "quillaby-icons: %s\n", message.toLocal8Bit().constData());
+    return false;
+}
+
+bool writeIcons(const QStringList &arguments)
+{
+    if (arguments.size() < 3)
+        return fail(QStringLiteral("usage: quillaby-icons FOLDER NAME SIZE..."));
+    const QDir folder(arguments[1]);
+    const QString &name = arguments[2];
+    if (!folder.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot make the folder %1").arg(folder.path()));
+    const QString svg = folder.filePath(name + QStringLiteral(".svg"));
+    if (!writeFile(svg, programPictureSvg()))
+        return fail(QStringLiteral("cannot write %1").arg(svg));
+    for (const QString &sizeText : arguments.mid(3)) {
+        bool ok = false;
+        const int size = sizeText.toInt(&ok);
+        if (!ok || size < 1 || size > 1024)
+            return fail(QStringLiteral("not an icon size: %1").arg(sizeText));
+        const QString png = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
+        if (!programImage(size).save(png, "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(png));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return writeIcons(QCoreApplication::arguments()) ? 0 : 1;
+}
