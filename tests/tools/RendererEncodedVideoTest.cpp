@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -262,6 +263,35 @@ TEST_F(RendererEncodedVideoTest, ProResCarriesTheAlphaOfTheTransparentFrames)
     }
     EXPECT_GT(opaque, 3000) << "inside the large letters";
     EXPECT_EQ(alphaAt(360, 345), 255) << "the box in copy mode";
+}
+
+// The roll's one pan control, 500 pixels a second: 20 rows a frame at PAL 4:3; 13.9 at NTSC 4:3,
+// where only speeds of whole sixes of model rows a frame (5 output rows) move every frame alike.
+TEST_F(RendererEncodedVideoTest, InfoGivesTheRowsPerFrameOfEachPanControl)
+{
+    const QJsonArray smooth = info(project(QStringLiteral("pal.qby"), pal, ratio4x3, blue))
+                                  .value(QStringLiteral("panSpeeds"))
+                                  .toArray();
+    ASSERT_EQ(smooth.size(), 1);
+    const QJsonObject palSpeed = smooth[0].toObject();
+    EXPECT_EQ(palSpeed.value(QStringLiteral("v")).toInt(-1), 0);
+    EXPECT_EQ(palSpeed.value(QStringLiteral("vel")).toDouble(), 500);
+    EXPECT_EQ(palSpeed.value(QStringLiteral("rowsPerFrame")).toDouble(), 20);
+    EXPECT_TRUE(palSpeed.value(QStringLiteral("smooth")).toBool());
+    EXPECT_TRUE(palSpeed.value(QStringLiteral("smoothSpeeds")).toArray().isEmpty());
+
+    const QJsonObject ntscSpeed = info(project(QStringLiteral("ntsc.qby"), ntsc, ratio4x3, blue))
+                                      .value(QStringLiteral("panSpeeds"))
+                                      .toArray()[0]
+                                      .toObject();
+    EXPECT_EQ(ntscSpeed.value(QStringLiteral("rowsPerFrame")).toDouble(), 13.903);
+    EXPECT_FALSE(ntscSpeed.value(QStringLiteral("smooth")).toBool(true));
+    const QJsonArray nearest = ntscSpeed.value(QStringLiteral("smoothSpeeds")).toArray();
+    ASSERT_EQ(nearest.size(), 2);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 359.64);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 10);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 539.46);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 15);
 }
 
 TEST_F(RendererEncodedVideoTest, WrongVideoOptionsEndWithStatus2)

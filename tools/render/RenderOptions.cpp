@@ -49,8 +49,10 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
-    QCommandLineOption info{QStringLiteral("info"),
-                            QStringLiteral("Prints the project's geometry, roll and entity counts as JSON.")};
+    QCommandLineOption info{
+        QStringLiteral("info"),
+        QStringLiteral("Prints the project's geometry, roll, entity counts and the speed of each pan "
+                       "control in rows per frame as JSON.")};
     QCommandLineOption positions{
         QStringLiteral("positions"),
         QStringLiteral("Prints the roll's frame positions (model rows), one per line.")};
