@@ -8,9 +8,9 @@ namespace quillaby {
 
 namespace {
 
-QImage backdropFor(const ProjectSettings &settings)
+QImage backdropFor(const ProjectSettings &settings, ModelBackground background)
 {
-    if (settings.aviBackgroundMode != AviBackgroundPicture)
+    if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackgroundPicture)
         return QImage();
     return stretchedBackground(settings.aviBackgroundImage, ModelWidth, FrameHeight(settings));
 }
@@ -22,11 +22,15 @@ bool bandInside(const QImage &modelImage, int row, int height)
 
 } // namespace
 
-FrameAssembler::FrameAssembler(const ProjectSettings &settings)
-    : m_background(backgroundColour(settings)), m_backdrop(backdropFor(settings)),
-      m_frame(ModelWidth, FrameHeight(settings), QImage::Format_RGB32)
+FrameAssembler::FrameAssembler(const ProjectSettings &settings, ModelBackground background)
+    : m_background(backgroundColour(settings)),
+      m_fill(background == ModelBackground::Transparent ? QRgb{0} : colourToRgb(m_background)),
+      m_backdrop(backdropFor(settings, background)),
+      m_frame(ModelWidth, FrameHeight(settings),
+              background == ModelBackground::Transparent ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32)
 {
-    m_frame.fill(colourToRgb(m_background));
+    m_frame.fill(m_fill);
 }
 
 const QImage &FrameAssembler::assembleFrame(const QImage &modelImage, int row)
@@ -37,7 +41,7 @@ const QImage &FrameAssembler::assembleFrame(const QImage &modelImage, int row)
     }
     // Rows the band copy leaves out keep what the frame holds: the background.
     if (!bandInside(modelImage, row, m_frame.height()))
-        m_frame.fill(colourToRgb(m_background));
+        m_frame.fill(m_fill);
     copyBand(modelImage, row, m_frame);
     return m_frame;
 }

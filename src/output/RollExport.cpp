@@ -10,8 +10,9 @@
 
 namespace quillaby {
 
-RollExport::RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter)
-    : m_model(model), m_composer(composer), m_prompter(prompter)
+RollExport::RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
+                       ModelBackground background)
+    : m_model(model), m_composer(composer), m_prompter(prompter), m_background(background)
 {}
 
 RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
@@ -32,7 +33,7 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
         return none;
     }
 
-    m_composer.DrawContents(false, false, stretch);
+    m_composer.DrawContents(false, false, stretch, m_background);
     progress.composed();
     return addFrames(planner.framePositions(), output, progress);
 }
@@ -45,7 +46,7 @@ RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, FrameO
     run.positionCount = static_cast<std::int32_t>(positions.size());
     run.outcome = ExportOutcome::Completed;
     ProgressTextTracker tracker(run.positionCount, frameRate(m_model.settings));
-    FrameAssembler assembler(m_model.settings);
+    FrameAssembler assembler(m_model.settings, m_background);
     std::optional<std::int32_t> assembledPosition;
     QElapsedTimer clock;
     clock.start();

@@ -49,11 +49,13 @@ struct RollRun
 // once with the output stretch, and hand one frame per planned position to an
 // output, assembling it only when the position differs from the one before.
 // Progress goes to an ExportProgress; a cancel (ProgressBreak) is read after
-// every frame.
+// every frame. With a Transparent background the composition and the frames
+// are transparent where the model is bare (FrameAssembler).
 class RollExport
 {
 public:
-    RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter);
+    RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
+               ModelBackground background = ModelBackground::Colour);
 
     // The roll is planned with the modelHeight of the composer's last
     // composition, which must be up to date (the view's). No position at all
@@ -76,6 +78,7 @@ private:
     const CreditsModel &m_model;
     Composer &m_composer;
     Prompter &m_prompter;
+    ModelBackground m_background;
     bool m_cancelRequested = false;
 };
 

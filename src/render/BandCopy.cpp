@@ -19,10 +19,24 @@ QImage asRgb32(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The model image as the plain copy takes it: RGB32, or the premultiplied
+// ARGB of a composition with a transparent background.
+QImage asBandSource(const QImage &image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return asRgb32(image);
+}
+
+void makeFormat(QImage &target, QImage::Format format)
+{
+    if (target.format() != format)
+        target = target.convertToFormat(format);
+}
+
 void makeRgb32(QImage &target)
 {
-    if (target.format() != QImage::Format_RGB32)
-        target = target.convertToFormat(QImage::Format_RGB32);
+    makeFormat(target, QImage::Format_RGB32);
 }
 
 bool hasRow(const QImage &image, int row)
@@ -39,8 +53,8 @@ std::size_t rowBytes(int width)
 
 void copyBand(const QImage &modelImage, int top, QImage &target)
 {
-    const QImage source = asRgb32(modelImage);
-    makeRgb32(target);
+    const QImage source = asBandSource(modelImage);
+    makeFormat(target, source.format());
     const std::size_t bytes = rowBytes(std::min(source.width(), target.width()));
     for (int row = 0; row < target.height(); ++row) {
         if (hasRow(source, top + row))

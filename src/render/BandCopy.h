@@ -15,7 +15,9 @@ namespace quillaby {
 // lie outside the model image are not copied: a plain copy leaves those
 // target rows as they were, a keyed copy shows the background there.
 
-// Plain band copy: target rows 0..n-1 become model rows top..top+n-1.
+// Plain band copy: target rows 0..n-1 become model rows top..top+n-1. A
+// model image in Format_ARGB32_Premultiplied (a transparent composition) is
+// copied as it is, alpha included, into a target in that format.
 void copyBand(const QImage &modelImage, int top, QImage &target);
 
 // The AVI background picture as the keyed copy needs it: stretched to

@@ -211,10 +211,10 @@ class Composer::Pass
 {
 public:
     // page: the printer page in printer mode, null on screen.
-    Pass(Composer &composer, double stretch, QPaintDevice *page)
+    Pass(Composer &composer, double stretch, QPaintDevice *page, bool transparent)
         : m_composer(composer), m_model(composer.m_model), m_order(entityOrder(m_model)),
           m_styles(m_model, composer.m_fonts, page), m_stretch(stretch),
-          m_background(backgroundColour(m_model.settings))
+          m_background(backgroundColour(m_model.settings)), m_transparent(transparent)
     {}
 
     const Extent &measure()
@@ -226,11 +226,13 @@ public:
     // Sizing, clearing and page guides of the model image; clearing of the scratch image.
     void prepareScreen(const CompositionResult &result, bool pageFlag)
     {
-        if (result.modelHeight > 0)
-            m_composer.m_modelImage.resize(
-                modelImageHeight(result.modelHeight, result.viewHeight, m_stretch));
-        QImage &modelImage = m_composer.m_modelImage.image();
-        modelImage.fill(colourToRgb(m_background));
+        ReusableImage &image = m_composer.m_modelImage;
+        const int height = result.modelHeight > 0
+                               ? modelImageHeight(result.modelHeight, result.viewHeight, m_stretch)
+                               : image.image().height();
+        image.resize(height, m_transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        QImage &modelImage = image.image();
+        modelImage.fill(m_transparent ? QRgb{0} : colourToRgb(m_background));
         m_composer.m_scratchImage.fill(colourToRgb(m_background));
         if (pageFlag) {
             drawPageGuides(modelImage, result.modelHeight, result.viewHeight, m_stretch,
@@ -242,7 +244,8 @@ public:
     {
         QPainter painter(&m_composer.m_modelImage.image());
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const DrawingContext context{painter, false, m_stretch, m_background, &m_composer.m_pictures};
+        const DrawingContext context{painter,      false, m_stretch, m_background, &m_composer.m_pictures,
+                                     m_transparent};
         drawLayers(m_model, m_order, m_styles, context, m_extent.rows);
         m_composer.m_pictures.dropUnused();
     }
@@ -282,6 +285,7 @@ private:
     TextModeStyles m_styles;
     double m_stretch;
     Colour m_background;
+    bool m_transparent;
     Extent m_extent;
 };
 
@@ -293,9 +297,11 @@ Composer::Composer(CreditsModel &model)
     m_scratchImage.fill(Qt::black);
 }
 
-CompositionResult Composer::DrawContents(bool printerFlag, bool pageFlag, double vStretchValue)
+CompositionResult Composer::DrawContents(bool printerFlag, bool pageFlag, double vStretchValue,
+                                         ModelBackground background)
 {
-    Pass pass(*this, vStretchValue, printerFlag ? m_printerPage : nullptr);
+    Pass pass(*this, vStretchValue, printerFlag ? m_printerPage : nullptr,
+              !printerFlag && background == ModelBackground::Transparent);
     const Extent &extent = pass.measure();
 
     CompositionResult result;

@@ -32,6 +32,14 @@ struct CompositionResult
     int printerPages = 0;
 };
 
+// What a screen composition clears the model image to: the background colour
+// of the project, or nothing at all, for outputs with an alpha channel.
+enum class ModelBackground
+{
+    Colour,
+    Transparent,
+};
+
 // Draws the whole credits model into one tall image, modelImage, out of
 // which every view and every output frame is a band copy (BandCopy.h). It
 // draws and measures; it never touches a widget: the caller applies the
@@ -52,7 +60,14 @@ public:
     // page (setPrinterPage) and leaves modelImage as it was. Both modes update
     // the pictures' drawWidth and drawHeight. vStretchValue is the vertical
     // stretch s: model row y is drawn at row y × s.
-    CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue);
+    //
+    // A Transparent background makes modelImage Format_ARGB32_Premultiplied,
+    // cleared to transparent black: what is drawn carries its own coverage
+    // (antialiased text edges partly transparent). Shapes whose raster mode
+    // combines with the pixels beneath are drawn as over the background
+    // colour, opaque. Otherwise modelImage is Format_RGB32.
+    CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue,
+                                   ModelBackground background = ModelBackground::Colour);
 
     // The current printer: the page printer mode draws on, 1440 logical units
     // across. A device with pages (QPrinter, QPdfWriter) gets as many pages as

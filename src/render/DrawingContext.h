@@ -21,11 +21,14 @@ struct DrawingContext
     bool printer = false;
     // s: model row y is drawn at row y × stretch. Columns are never scaled.
     double stretch = 1;
-    // The colour the model image is cleared to (0x00BBGGRR).
+    // The colour the model image is cleared to (0x00BBGGRR), unless transparent.
     Colour background = 0;
     // Screen only: prepared pictures kept between compositions. Without it
     // each picture is prepared anew.
     PictureCache *pictures = nullptr;
+    // Screen only: the model image is Format_ARGB32_Premultiplied and was
+    // cleared to transparent, not to the background colour.
+    bool transparent = false;
 };
 
 } // namespace quillaby

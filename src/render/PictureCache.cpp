@@ -4,7 +4,7 @@
 
 namespace quillaby {
 
-PictureCache::Key PictureCache::keyOf(const Picture &picture, Colour background)
+PictureCache::Key PictureCache::keyOf(const Picture &picture, Colour background, bool transparent)
 {
     constexpr int drawingFlags = PictureInvert | PictureFlip;
     constexpr Colour rgbBits = 0x00FFFFFF;
@@ -18,18 +18,19 @@ PictureCache::Key PictureCache::keyOf(const Picture &picture, Colour background)
             picture.flags & drawingFlags,
             picture.hasTransparentColor,
             picture.hasTransparentColor ? picture.transparentcolor & rgbBits : 0,
-            background & rgbBits};
+            transparent ? 0 : background & rgbBits,
+            transparent};
 }
 
-QImage PictureCache::prepared(const Picture &picture, Colour background)
+QImage PictureCache::prepared(const Picture &picture, Colour background, bool transparent)
 {
-    const Key key = keyOf(picture, background);
+    const Key key = keyOf(picture, background, transparent);
     const auto found = m_entries.find(key);
     if (found != m_entries.end()) {
         found->second.used = true;
         return found->second.image;
     }
-    QImage image = preparePicture(picture, background);
+    QImage image = preparePicture(picture, background, transparent);
     if (!image.isNull() && m_bytes + image.sizeInBytes() <= keptBytes) {
         m_bytes += image.sizeInBytes();
         m_entries.emplace(key, Entry{image});

@@ -20,7 +20,7 @@ public:
     static constexpr qsizetype keptBytes = qsizetype{256} * 1024 * 1024;
 
     // The prepared picture, from the cache or made now.
-    QImage prepared(const Picture &picture, Colour background);
+    QImage prepared(const Picture &picture, Colour background, bool transparent = false);
 
     // Forgets the entries that were not asked for since the last call. The
     // composer calls it after each drawing of the model image.
@@ -38,6 +38,7 @@ private:
         bool hasTransparentColor;
         Colour transparentColour;
         Colour background;
+        bool transparent;
 
         auto operator<=>(const Key &) const = default;
     };
@@ -47,7 +48,7 @@ private:
         bool used = true;
     };
 
-    static Key keyOf(const Picture &picture, Colour background);
+    static Key keyOf(const Picture &picture, Colour background, bool transparent);
 
     std::map<Key, Entry> m_entries;
     qsizetype m_bytes = 0;

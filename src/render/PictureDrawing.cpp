@@ -75,8 +75,9 @@ void drawPicture(const Picture &picture, const DrawingContext &context)
         markPictureBox(picture, context);
         return;
     }
-    const QImage prepared = context.pictures ? context.pictures->prepared(picture, context.background)
-                                             : preparePicture(picture, context.background);
+    const QImage prepared = context.pictures
+                                ? context.pictures->prepared(picture, context.background, context.transparent)
+                                : preparePicture(picture, context.background, context.transparent);
     if (prepared.isNull())
         return;
     // Pixels of the transparent colour are transparent in the prepared image.

@@ -108,15 +108,15 @@ QImage withKeyLeftOut(QImage box, QRgb key)
 
 } // namespace
 
-QImage preparePicture(const Picture &picture, Colour background)
+QImage preparePicture(const Picture &picture, Colour background, bool transparent)
 {
     const QSize boxSize(picture.drawWidth, picture.drawHeight);
     if (boxSize.isEmpty() || picture.image.isNull())
         return {};
-    QImage box(boxSize, QImage::Format_RGB32);
+    QImage box(boxSize, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (box.isNull())
         return {};
-    box.fill(colourToRgb(background));
+    box.fill(transparent ? QRgb{0} : colourToRgb(background));
     drawSource(box, picture);
     if (picture.hasTransparentColor)
         return withKeyLeftOut(std::move(box), keyColour(picture));

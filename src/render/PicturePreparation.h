@@ -23,7 +23,11 @@ namespace quillaby {
 // fully transparent and all others opaque; otherwise it is scaled smoothly
 // and the result is opaque RGB32.
 //
+// transparent: the box starts transparent instead of in the background
+// colour, and the result is Format_ARGB32_Premultiplied, for a composition
+// with a transparent background.
+//
 // A box without area, or one too large for memory, gives a null image.
-QImage preparePicture(const Picture &picture, Colour background);
+QImage preparePicture(const Picture &picture, Colour background, bool transparent = false);
 
 } // namespace quillaby

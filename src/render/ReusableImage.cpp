@@ -43,10 +43,10 @@ bool ReusableImage::canReuse(int height) const
            m_buffer->rows <= std::max(height, 1) * wasteFactor + minimumSpareRows;
 }
 
-void ReusableImage::resize(int height)
+void ReusableImage::resize(int height, QImage::Format format)
 {
     height = std::max(height, 1);
-    if (!m_image.isNull() && m_image.height() == height)
+    if (!m_image.isNull() && m_image.height() == height && m_image.format() == format)
         return;
     m_image = QImage();
     if (!canReuse(height))
@@ -54,9 +54,8 @@ void ReusableImage::resize(int height)
             std::make_shared<Buffer>(m_width, height + std::max(height / spareFraction, minimumSpareRows));
     auto *keepAlive = new std::shared_ptr<Buffer>(m_buffer);
     m_image = QImage(
-        m_buffer->pixels.get(), m_width, height, static_cast<qsizetype>(m_width) * bytesPerPixel,
-        QImage::Format_RGB32, [](void *owner) { delete static_cast<std::shared_ptr<Buffer> *>(owner); },
-        keepAlive);
+        m_buffer->pixels.get(), m_width, height, static_cast<qsizetype>(m_width) * bytesPerPixel, format,
+        [](void *owner) { delete static_cast<std::shared_ptr<Buffer> *>(owner); }, keepAlive);
 }
 
 } // namespace quillaby

@@ -5,7 +5,8 @@
 
 namespace quillaby {
 
-// An RGB32 image of fixed width whose height changes often, as the model
+// A 32-bit image (RGB32, or ARGB32_Premultiplied for a composition with a
+// transparent background) of fixed width whose height changes often, as the model
 // image's does after nearly every edit. Fresh memory for a tall image costs
 // far more than refilling memory already in use, so the pixels live in a
 // buffer with spare rows that is kept while the new height fits in it.
@@ -17,8 +18,9 @@ class ReusableImage
 public:
     ReusableImage(int width, int height);
 
-    // Makes the image height rows tall; its pixels are undefined until filled.
-    void resize(int height);
+    // Makes the image height rows tall in a 32-bit format (Format_RGB32 or
+    // Format_ARGB32_Premultiplied); its pixels are undefined until filled.
+    void resize(int height, QImage::Format format = QImage::Format_RGB32);
 
     const QImage &image() const { return m_image; }
     QImage &image() { return m_image; }

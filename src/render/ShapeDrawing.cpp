@@ -18,6 +18,17 @@ void paintRuns(QPainter &painter, const QList<QRect> &runs, Colour colour)
     painter.drawRects(runs.constData(), static_cast<int>(runs.size()));
 }
 
+// On a transparent composition a raster mode other than copy has nothing
+// beneath to combine with where the model is bare: the pixels the shape
+// covers are first made what they would be over the background colour, so
+// that the shape lands on them opaque, as on an opaque composition.
+void underlayBackground(QPainter &painter, const ShapeCoverage &coverage, Colour background)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    paintRuns(painter, coverage.interior, background);
+    paintRuns(painter, coverage.outline, background);
+}
+
 void drawOnImage(const Shape &shape, const DrawingContext &context)
 {
     const std::optional<QPainter::CompositionMode> mode = rasterComposition(shape.drawmode);
@@ -35,6 +46,8 @@ void drawOnImage(const Shape &shape, const DrawingContext &context)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
+    if (context.transparent && *mode != QPainter::CompositionMode_Source)
+        underlayBackground(painter, coverage, context.background);
     painter.setCompositionMode(*mode);
     paintRuns(painter, coverage.interior, shape.fillcolor);
     paintRuns(painter, coverage.outline, shape.bordercolor);

@@ -49,7 +49,9 @@ ProbedVideo probeVideo(const QString &path)
         run(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=codec_name,width,height,r_frame_rate,nb_frames,nb_read_packets"),
+             QStringLiteral("stream=codec_name,width,height,r_frame_rate,nb_frames,nb_read_packets,pix_fmt,"
+                            "profile,sample_aspect_ratio,field_order,color_primaries,color_transfer,"
+                            "color_space,color_range"),
              QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"), path});
     ProbedVideo video;
     video.ok = output.ok;
@@ -72,6 +74,22 @@ ProbedVideo probeVideo(const QString &path)
             video.headerFrames = value.toInt();
         else if (key == "nb_read_packets")
             video.frames = value.toInt();
+        else if (key == "pix_fmt")
+            video.pixelFormat = value;
+        else if (key == "profile")
+            video.profile = value;
+        else if (key == "sample_aspect_ratio")
+            video.sampleAspectRatio = value;
+        else if (key == "field_order")
+            video.fieldOrder = value;
+        else if (key == "color_primaries")
+            video.colourPrimaries = value;
+        else if (key == "color_transfer")
+            video.colourTransfer = value;
+        else if (key == "color_space")
+            video.colourMatrix = value;
+        else if (key == "color_range")
+            video.colourRange = value;
     }
     return video;
 }
@@ -92,15 +110,15 @@ QString keyFrameFlags(const QString &path)
 }
 
 QByteArray decodeFrames(const QString &path, QString *errors, const QStringList &inputArguments,
-                        int frameLimit)
+                        int frameLimit, const QString &pixelFormat)
 {
     QStringList arguments = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin")};
     arguments += inputArguments;
     arguments += {QStringLiteral("-i"), path};
     if (frameLimit >= 0)
         arguments += {QStringLiteral("-frames:v"), QString::number(frameLimit)};
-    arguments += {QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                  QStringLiteral("bgr24"), QStringLiteral("-")};
+    arguments += {QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), pixelFormat,
+                  QStringLiteral("-")};
     const Output output = run(QStringLiteral("ffmpeg"), arguments);
     if (errors)
         *errors = output.ok ? output.errors : QStringLiteral("ffmpeg failed: ") + output.errors;
@@ -136,6 +154,21 @@ double psnr(const std::uint8_t *a, const std::uint8_t *b, qsizetype bytes)
     if (squares == 0)
         return 100;
     return 10 * std::log10(255.0 * 255.0 * static_cast<double>(bytes) / squares);
+}
+
+double lumaPsnr(const std::uint8_t *bgrA, const std::uint8_t *bgrB, qsizetype pixels)
+{
+    const auto luma = [](const std::uint8_t *bgr) {
+        return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2];
+    };
+    double squares = 0;
+    for (qsizetype i = 0; i < pixels; ++i) {
+        const double d = luma(bgrA + 3 * i) - luma(bgrB + 3 * i);
+        squares += d * d;
+    }
+    if (squares == 0)
+        return 100;
+    return 10 * std::log10(255.0 * 255.0 * static_cast<double>(pixels) / squares);
 }
 
 } // namespace quillaby::testing

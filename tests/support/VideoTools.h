@@ -22,7 +22,15 @@ struct ProbedVideo
     QString frameRate; // as a fraction, "25/1"
     int frames = -1;
     int headerFrames = -1;
-    QString errors; // ffprobe's complaints
+    QString pixelFormat;       // as the decoder gives it, "yuv420p"
+    QString profile;           // "High", "4444"
+    QString sampleAspectRatio; // "64:45"
+    QString fieldOrder;        // "progressive"
+    QString colourPrimaries;
+    QString colourTransfer;
+    QString colourMatrix;
+    QString colourRange; // "tv" for limited range
+    QString errors;      // ffprobe's complaints
 };
 ProbedVideo probeVideo(const QString &path);
 
@@ -31,10 +39,12 @@ ProbedVideo probeVideo(const QString &path);
 QString keyFrameFlags(const QString &path);
 
 // The frames decoded by ffmpeg (all, or the first frameLimit) as raw rows of blue, green, red
-// bytes, top row first, one frame after the other; `inputArguments` go before the input
-// (such as "-ss 1"). `errors` receives what ffmpeg complained about.
+// bytes (or of another pixel format, such as "rgba"), top row first, one frame after the other;
+// `inputArguments` go before the input (such as "-ss 1"). `errors` receives what ffmpeg
+// complained about.
 QByteArray decodeFrames(const QString &path, QString *errors = nullptr,
-                        const QStringList &inputArguments = {}, int frameLimit = -1);
+                        const QStringList &inputArguments = {}, int frameLimit = -1,
+                        const QString &pixelFormat = QStringLiteral("bgr24"));
 
 // Decodes the whole file with ffmpeg without keeping the pictures; the number of frames
 // decoded, -1 when ffmpeg failed. `errors` receives what ffmpeg complained about.
@@ -43,5 +53,10 @@ int decodedFrameCount(const QString &path, QString *errors = nullptr);
 // Peak signal-to-noise ratio in dB of two equally long byte sequences (8-bit samples);
 // 100 for equal ones.
 double psnr(const std::uint8_t *a, const std::uint8_t *b, qsizetype bytes);
+
+// The same for the luma (BT.601 weights) of two pictures of blue, green, red bytes. 4:2:0 video
+// keeps colour at half the resolution, which on coloured text costs the colours several dB
+// that no encoder setting wins back; its luma shows what the encoder itself lost.
+double lumaPsnr(const std::uint8_t *bgrA, const std::uint8_t *bgrB, qsizetype pixels);
 
 } // namespace quillaby::testing

@@ -84,7 +84,7 @@ TEST_F(RendererTest, InfoAndPositionsOfTheDemo)
     EXPECT_TRUE(result.messages().isEmpty()) << result.err.toStdString();
 
     // The JSON object comes first, whatever the order of the options.
-    const qsizetype end = result.out.indexOf("}\n") + 2;
+    const qsizetype end = result.out.indexOf("\n}\n") + 3;
     const QJsonObject info = QJsonDocument::fromJson(result.out.left(end)).object();
     ASSERT_FALSE(info.isEmpty()) << result.out.left(400).toStdString();
     const std::pair<const char *, double> expected[] = {

@@ -1,11 +1,60 @@
 #include "ProjectInfo.h"
 
+#include "model/RowOrder.h"
+#include "motion/RollSpeed.h"
+#include "output/VideoGeometry.h"
 #include "render/Geometry.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace quillaby {
+
+namespace {
+
+QString fractionText(VideoFraction fraction)
+{
+    return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+}
+
+// Speeds and rows to a thousandth, as the boxes take them.
+double rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
+QJsonObject speedJson(double vel, double rowsPerFrame)
+{
+    return {{QStringLiteral("vel"), rounded(vel)}, {QStringLiteral("rowsPerFrame"), rounded(rowsPerFrame)}};
+}
+
+// Each pan control in list order with its speed in output rows per frame, and when that
+// makes the frames judder, the nearest speeds that move every frame alike.
+QJsonArray panSpeeds(const CreditsModel &model)
+{
+    const double rate = frameRate(model.settings);
+    const double stretch = outputStretch(model.settings);
+    QJsonArray speeds;
+    for (int slot : orderedSlots(model, EntityKind::PanControl)) {
+        const PanControl &pan = model.panControls[slot];
+        const RollSpeed speed = rollSpeed(pan.vel, rate, stretch);
+        QJsonObject entry = speedJson(pan.vel, speed.rowsPerFrame);
+        entry.insert(QStringLiteral("v"), pan.v);
+        entry.insert(QStringLiteral("hidden"), pan.hide);
+        entry.insert(QStringLiteral("smooth"), speed.smooth);
+        QJsonArray nearest;
+        for (const SmoothSpeed &smooth : speed.nearest)
+            nearest.append(speedJson(smooth.vel, smooth.rowsPerFrame));
+        entry.insert(QStringLiteral("smoothSpeeds"), nearest);
+        speeds.append(entry);
+    }
+    return speeds;
+}
+
+} // namespace
 
 QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &composition,
                            std::int32_t positionCount)
@@ -23,6 +72,8 @@ QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &c
         {QStringLiteral("frameHeight"), FrameHeight(settings)},
         {QStringLiteral("viewHeight"), ViewHeight(settings)},
         {QStringLiteral("frameRate"), frameRate(settings)},
+        {QStringLiteral("frameRateFraction"), fractionText(exactFrameRate(settings))},
+        {QStringLiteral("pixelAspect"), fractionText(pixelAspect(settings))},
         {QStringLiteral("stretch"), outputStretch(settings)},
         {QStringLiteral("positionCount"), static_cast<int>(positionCount)},
         {QStringLiteral("durationSeconds"), positionCount / frameRate(settings)},
@@ -31,6 +82,7 @@ QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &c
         {QStringLiteral("pictures"), model.liveCount(EntityKind::Picture)},
         {QStringLiteral("shapes"), model.liveCount(EntityKind::Shape)},
         {QStringLiteral("panControls"), model.liveCount(EntityKind::PanControl)},
+        {QStringLiteral("panSpeeds"), panSpeeds(model)},
     };
     return QJsonDocument(info).toJson(QJsonDocument::Indented);
 }

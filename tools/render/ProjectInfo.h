@@ -9,7 +9,8 @@
 namespace quillaby {
 
 // What --info prints: the composition's extent, the output geometry, the
-// export plan's length and the live entities of each kind, as one JSON object.
+// export plan's length, the live entities of each kind and the speed of each pan control
+// in output rows per frame (RollSpeed.h), as one JSON object.
 QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &composition,
                            std::int32_t positionCount);
 

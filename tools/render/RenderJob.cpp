@@ -9,6 +9,7 @@
 #include "output/BmpExport.h"
 #include "output/OutlinePdf.h"
 #include "output/RawVideoExport.h"
+#include "output/VideoTarget.h"
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
 #include "render/Geometry.h"
@@ -16,6 +17,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <functional>
@@ -51,6 +53,7 @@ bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
     const LoadResult result = loadProject(projectPath, m_model, {settings, recentFiles, m_prompter});
     if (!result.loaded)
         return false;
+    m_projectPath = projectPath;
     m_composition = m_composer.DrawContents(false, true, 1);
     return true;
 }
@@ -147,6 +150,19 @@ bool RenderJob::writeRawVideo(const QString &target)
     return true;
 }
 
+bool RenderJob::writeVideo(const QString &name, const VideoExportOptions &options)
+{
+    const QString target = options.codec == VideoCodec::PngSequence
+                               ? pngSequencePattern(name, QFileInfo(m_projectPath).completeBaseName())
+                               : name;
+    TerminalProgress progress;
+    VideoExport exporter(m_model, m_composer, m_prompter, options);
+    const VideoExportResult result = exporter.run(target, progress);
+    progress.finish();
+    m_composition = result.viewComposition;
+    return result.saved();
+}
+
 bool RenderJob::saveProject(const QString &path)
 {
     const std::optional<QString> reason = writeProject(m_model, path);
@@ -177,6 +193,10 @@ int runRender(const RenderOptions &options, Prompter &prompter)
         outputs.emplace_back([&] { return job.writeAvi(options.avi); });
     if (!options.rawVideo.isEmpty())
         outputs.emplace_back([&] { return job.writeRawVideo(options.rawVideo); });
+    if (!options.video.isEmpty())
+        outputs.emplace_back([&] {
+            return job.writeVideo(options.video, {options.codec, options.crf, options.transparent});
+        });
     if (!options.save.isEmpty())
         outputs.emplace_back([&] { return job.saveProject(options.save); });
 

@@ -5,6 +5,7 @@
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
 #include "motion/MotionPlanner.h"
+#include "output/VideoExport.h"
 #include "render/Composer.h"
 #include "settings/SettingsFile.h"
 
@@ -31,6 +32,8 @@ public:
     bool writeAvi(const QString &path);
     // "-" writes to the standard output.
     bool writeRawVideo(const QString &target);
+    // name: as --video takes it (VideoTarget.h).
+    bool writeVideo(const QString &name, const VideoExportOptions &options);
     bool saveProject(const QString &path);
 
 private:
@@ -39,6 +42,7 @@ private:
     bool report(const std::optional<QString> &failure);
 
     Prompter &m_prompter;
+    QString m_projectPath;
     CreditsModel m_model;
     Composer m_composer;
     CompositionResult m_composition;

@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include "output/VideoTarget.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -10,6 +12,29 @@ namespace {
 // View positions are model rows, 16-bit values like every V.
 constexpr int lowestPosition = -32768;
 constexpr int highestPosition = 32767;
+constexpr int lowestCrf = 0;
+constexpr int highestCrf = 51;
+constexpr int defaultCrf = 18;
+
+struct CodecKey
+{
+    QString key;
+    VideoCodec codec;
+};
+const CodecKey codecKeys[] = {
+    {QStringLiteral("h264"), VideoCodec::H264},
+    {QStringLiteral("prores4444"), VideoCodec::ProRes4444},
+    {QStringLiteral("png"), VideoCodec::PngSequence},
+};
+
+std::optional<VideoCodec> codecOfKey(const QString &key)
+{
+    for (const CodecKey &entry : codecKeys) {
+        if (entry.key == key)
+            return entry.codec;
+    }
+    return std::nullopt;
+}
 
 QString programDescription()
 {
@@ -24,8 +49,10 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
-    QCommandLineOption info{QStringLiteral("info"),
-                            QStringLiteral("Prints the project's geometry, roll and entity counts as JSON.")};
+    QCommandLineOption info{
+        QStringLiteral("info"),
+        QStringLiteral("Prints the project's geometry, roll, entity counts and the speed of each pan "
+                       "control in rows per frame as JSON.")};
     QCommandLineOption positions{
         QStringLiteral("positions"),
         QStringLiteral("Prints the roll's frame positions (model rows), one per line.")};
@@ -55,6 +82,27 @@ struct Options
                        "'-', to stdout: ... --raw-video - show.qby | ffmpeg -f rawvideo -pix_fmt bgr24 "
                        "-s 720x576 -r 25 -i - show.mp4"),
         QStringLiteral("FILE")};
+    QCommandLineOption video{
+        QStringLiteral("video"),
+        QStringLiteral("Writes the roll as video at the exact frame rate (25, 30000/1001 or 24000/1001), "
+                       "with a progress line on stderr: FILE.mp4 as H.264, FILE.mov as ProRes 4444, and as "
+                       "a PNG sequence (one RGBA picture per frame) a name with %05d for the frame number "
+                       "(roll_%05d.png), a name ending in .png (roll.png: roll_00001.png, ...) or a folder "
+                       "(frames/: frames/<project>_00001.png, ...)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption codec{QStringLiteral("codec"),
+                             QStringLiteral("The format of --video when its name does not say it: h264, "
+                                            "prores4444 or png."),
+                             QStringLiteral("CODEC")};
+    QCommandLineOption crf{QStringLiteral("crf"),
+                           QStringLiteral("The quality of H.264 video: the constant rate factor from 0 "
+                                          "(lossless) to 51 (default 18; lower is better and larger)."),
+                           QStringLiteral("N"), QString::number(defaultCrf)};
+    QCommandLineOption transparent{
+        QStringLiteral("transparent"),
+        QStringLiteral("ProRes 4444 and PNG: the page background transparent and everything on it opaque, "
+                       "to lay the roll over other pictures. Without it the frames are those of the AVI "
+                       "file.")};
     QCommandLineOption save{QStringLiteral("save"), QStringLiteral("Writes the loaded project to FILE."),
                             QStringLiteral("FILE")};
     QCommandLineOption settings{QStringLiteral("settings"),
@@ -65,14 +113,14 @@ struct Options
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({help, version, info, positions, panBmp, frameBmp, position, outlinePdf, avi,
-                           rawVideo, save, settings});
+                           rawVideo, video, codec, crf, transparent, save, settings});
     }
 
     // The first option that names a file but was given an empty name.
     std::optional<QString> optionWithoutFile(const QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             {&panBmp, &frameBmp, &outlinePdf, &avi, &rawVideo, &save, &settings}) {
+             {&panBmp, &frameBmp, &outlinePdf, &avi, &rawVideo, &video, &save, &settings}) {
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().constLast();
         }
@@ -86,6 +134,45 @@ struct Options
                (parser.isSet(info) || parser.isSet(positions));
     }
 };
+
+// The codec, quality and background of --video, or what is wrong with them.
+std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLineParser &parser,
+                                                           const Options &options, RenderOptions result)
+{
+    const bool hasVideo = parser.isSet(options.video);
+    for (const QCommandLineOption *option : {&options.codec, &options.crf, &options.transparent}) {
+        if (parser.isSet(*option) && !hasVideo)
+            return RenderUsageError{
+                QStringLiteral("--%1 goes with --video.").arg(option->names().constLast())};
+    }
+    if (!hasVideo)
+        return result;
+    result.video = parser.value(options.video);
+    std::optional<VideoCodec> codec;
+    if (parser.isSet(options.codec)) {
+        codec = codecOfKey(parser.value(options.codec));
+        if (!codec)
+            return RenderUsageError{QStringLiteral("--codec is h264, prores4444 or png.")};
+    } else {
+        codec = codecForVideoName(result.video);
+        if (!codec)
+            return RenderUsageError{QStringLiteral("The name of --video does not say the format (.mp4, .mov, "
+                                                   "%05d, .png or a folder); give --codec.")};
+    }
+    result.codec = *codec;
+    bool ok = false;
+    result.crf = parser.value(options.crf).trimmed().toInt(&ok);
+    if (!ok || result.crf < lowestCrf || result.crf > highestCrf)
+        return RenderUsageError{
+            QStringLiteral("--crf needs a whole number from %1 to %2.").arg(lowestCrf).arg(highestCrf)};
+    if (parser.isSet(options.crf) && result.codec != VideoCodec::H264)
+        return RenderUsageError{QStringLiteral("--crf is for H.264 video only.")};
+    result.transparent = parser.isSet(options.transparent);
+    if (result.transparent && result.codec == VideoCodec::H264)
+        return RenderUsageError{
+            QStringLiteral("H.264 video has no alpha channel: --transparent needs prores4444 or png.")};
+    return result;
+}
 
 std::optional<int> parsePosition(const QString &text)
 {
@@ -148,7 +235,10 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     result.avi = parser.value(options.avi);
     result.rawVideo = parser.value(options.rawVideo);
     result.save = parser.value(options.save);
-    return result;
+    auto withVideo = videoOptions(parser, options, result);
+    if (auto *usage = std::get_if<RenderUsageError>(&withVideo))
+        return *usage;
+    return std::get<RenderOptions>(withVideo);
 }
 
 } // namespace quillaby

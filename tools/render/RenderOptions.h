@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VideoWriter.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +27,11 @@ struct RenderOptions
     // The roll as an AVI file, and as raw bgr24 video ("-": the standard output).
     QString avi;
     QString rawVideo;
+    // The roll through the FFmpeg libraries: H.264, ProRes 4444 or a PNG sequence.
+    QString video;
+    VideoCodec codec = VideoCodec::H264;
+    int crf = 18;
+    bool transparent = false;
     QString save;
 };
 

@@ -1,0 +1,101 @@
+#include "VideoExport.h"
+
+#include "VideoGeometry.h"
+
+namespace quillaby {
+
+namespace {
+
+// Opens the writer with the first frame, so that a roll without frames makes no file.
+class VideoFrameOutput : public FrameOutput
+{
+public:
+    VideoFrameOutput(VideoWriter &writer, const QString &target, const VideoStreamFormat &format,
+                     Prompter &prompter)
+        : m_writer(writer), m_target(target), m_format(format), m_prompter(prompter)
+    {}
+
+    bool addFrame(const QImage &frame, bool assembled) override
+    {
+        if (!m_opened) {
+            m_opened = true;
+            if (std::optional<QString> failure = m_writer.open(m_target, m_format)) {
+                m_prompter.warning(videoNotMadeMessage(m_target, *failure));
+                return false;
+            }
+        }
+        if (std::optional<QString> failure = m_writer.addFrame(frame, !assembled)) {
+            m_prompter.warning(videoFrameNotWrittenMessage(m_target, *failure));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    VideoWriter &m_writer;
+    const QString &m_target;
+    const VideoStreamFormat &m_format;
+    Prompter &m_prompter;
+    bool m_opened = false;
+};
+
+ModelBackground backgroundOf(const VideoExportOptions &options)
+{
+    return options.transparent && options.codec != VideoCodec::H264 ? ModelBackground::Transparent
+                                                                    : ModelBackground::Colour;
+}
+
+} // namespace
+
+VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
+                         VideoExportOptions options)
+    : m_model(model), m_prompter(prompter), m_options(options),
+      m_roll(model, composer, prompter, backgroundOf(options))
+{}
+
+VideoExportResult VideoExport::run(const QString &target, ExportProgress &progress)
+{
+    const VideoStreamFormat format = videoFormatFor(m_model.settings, m_options.codec, m_options.crf,
+                                                    backgroundOf(m_options) == ModelBackground::Transparent);
+    VideoWriter writer;
+    VideoFrameOutput output(writer, target, format, m_prompter);
+    const RollRun run = m_roll.run(output, progress);
+    bool completed = true;
+    if (std::optional<QString> failure = writer.close()) {
+        m_prompter.warning(videoNotCompletedMessage(target, *failure));
+        completed = false;
+    }
+
+    VideoExportResult result;
+    result.outcome = completed ? run.outcome : ExportOutcome::Failed;
+    result.positionCount = run.positionCount;
+    result.framesAdded = completed ? writer.frameCount() : 0;
+    result.texts = run.texts;
+    if (result.saved())
+        result.statusText = videoSavedStatusText(target);
+    result.viewComposition = m_roll.recomposeForView();
+    return result;
+}
+
+QString videoNotMadeMessage(const QString &name, const QString &reason)
+{
+    return QStringLiteral("The video file '%1' cannot be made.\n(%2)").arg(name, reason);
+}
+
+QString videoFrameNotWrittenMessage(const QString &name, const QString &reason)
+{
+    return QStringLiteral("The video file '%1' cannot be written, so it ends before this frame.\n(%2)")
+        .arg(name, reason);
+}
+
+QString videoNotCompletedMessage(const QString &name, const QString &reason)
+{
+    return QStringLiteral("The video file '%1' cannot be completed.\n(%2)").arg(name, reason);
+}
+
+QString videoSavedStatusText(const QString &name)
+{
+    return QStringLiteral("   The video file '%1' is successfully saved.").arg(name);
+}
+
+} // namespace quillaby

@@ -1,0 +1,44 @@
+#include "VideoGeometry.h"
+
+#include "render/Geometry.h"
+
+#include <numeric>
+
+namespace quillaby {
+
+VideoFraction exactFrameRate(const ProjectSettings &settings)
+{
+    switch (settings.format) {
+    case FormatNtsc:
+        return {30000, 1001};
+    case FormatNtscFilm:
+        return {24000, 1001};
+    default:
+        return {25, 1};
+    }
+}
+
+VideoFraction pixelAspect(const ProjectSettings &settings)
+{
+    const bool wide = settings.ratio == Ratio16x9;
+    // The picture's width over its height, divided by the frame's columns over its lines.
+    const int numerator = (wide ? 16 : 4) * FrameHeight(settings);
+    const int denominator = (wide ? 9 : 3) * ModelWidth;
+    const int divisor = std::gcd(numerator, denominator);
+    return {numerator / divisor, denominator / divisor};
+}
+
+VideoStreamFormat videoFormatFor(const ProjectSettings &settings, VideoCodec codec, int crf, bool alpha)
+{
+    VideoStreamFormat format;
+    format.codec = codec;
+    format.width = ModelWidth;
+    format.height = FrameHeight(settings);
+    format.frameRate = exactFrameRate(settings);
+    format.pixelAspect = pixelAspect(settings);
+    format.crf = crf;
+    format.alpha = alpha;
+    return format;
+}
+
+} // namespace quillaby

@@ -1,0 +1,228 @@
+#include "VideoEncoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace quillaby {
+
+namespace {
+
+const char *encoderName(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::ProRes4444:
+        return "prores_ks";
+    case VideoCodec::PngSequence:
+        return "png";
+    default:
+        return "libx264";
+    }
+}
+
+AVPixelFormat encoderPixelFormat(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::ProRes4444:
+        return AV_PIX_FMT_YUVA444P10LE;
+    case VideoCodec::PngSequence:
+        return AV_PIX_FMT_RGBA;
+    default:
+        return AV_PIX_FMT_YUV420P;
+    }
+}
+
+// How the colours of the YUV formats are meant: BT.601 for standard definition (the
+// primaries of 625-line video for 576 lines and more, of 525-line video below), BT.709
+// from 720 lines up; the BT.601 transfer curve (that of SMPTE 170M) for both.
+struct ColourTags
+{
+    AVColorPrimaries primaries;
+    AVColorTransferCharacteristic transfer;
+    AVColorSpace matrix;
+    int scalerMatrix; // SWS_CS_*
+};
+
+ColourTags colourTagsFor(int height)
+{
+    if (height >= 720)
+        return {AVCOL_PRI_BT709, AVCOL_TRC_BT709, AVCOL_SPC_BT709, SWS_CS_ITU709};
+    if (height >= 576)
+        return {AVCOL_PRI_BT470BG, AVCOL_TRC_SMPTE170M, AVCOL_SPC_BT470BG, SWS_CS_ITU601};
+    return {AVCOL_PRI_SMPTE170M, AVCOL_TRC_SMPTE170M, AVCOL_SPC_SMPTE170M, SWS_CS_SMPTE170M};
+}
+
+bool isYuv(VideoCodec codec)
+{
+    return codec != VideoCodec::PngSequence;
+}
+
+void setOption(AVCodecContext *context, const char *name, const QByteArray &value)
+{
+    av_opt_set(context->priv_data, name, value.constData(), 0);
+}
+
+void configure(AVCodecContext *context, const VideoStreamFormat &format, bool globalHeader)
+{
+    context->width = format.width;
+    context->height = format.height;
+    context->pix_fmt = encoderPixelFormat(format.codec);
+    context->time_base = AVRational{format.frameRate.denominator, format.frameRate.numerator};
+    context->framerate = AVRational{format.frameRate.numerator, format.frameRate.denominator};
+    context->sample_aspect_ratio = AVRational{format.pixelAspect.numerator, format.pixelAspect.denominator};
+    context->field_order = AV_FIELD_PROGRESSIVE;
+    if (isYuv(format.codec)) {
+        const ColourTags tags = colourTagsFor(format.height);
+        context->color_primaries = tags.primaries;
+        context->color_trc = tags.transfer;
+        context->colorspace = tags.matrix;
+        context->color_range = AVCOL_RANGE_MPEG;
+    }
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+
+    switch (format.codec) {
+    case VideoCodec::H264:
+        setOption(context, "crf", QByteArray::number(format.crf));
+        break;
+    case VideoCodec::ProRes4444:
+        setOption(context, "profile", "4444");
+        setOption(context, "vendor", "apl0");
+        // Slices in parallel, frames in order: each packet comes out with its frame.
+        context->thread_type = FF_THREAD_SLICE;
+        break;
+    case VideoCodec::PngSequence:
+        setOption(context, "pred", "paeth");
+        context->thread_count = 1;
+        break;
+    }
+}
+
+} // namespace
+
+QString ffmpegErrorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromLocal8Bit(text);
+}
+
+VideoEncoder::~VideoEncoder()
+{
+    av_packet_free(&m_packet);
+    av_frame_free(&m_frame);
+    sws_freeContext(m_scaler);
+    avcodec_free_context(&m_context);
+}
+
+std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool globalHeader)
+{
+    // Failures come back as values; the libraries' own log lines would only clutter stderr.
+    av_log_set_level(AV_LOG_QUIET);
+    m_format = format;
+    const char *name = encoderName(format.codec);
+    const AVCodec *codec = avcodec_find_encoder_by_name(name);
+    if (!codec)
+        return QStringLiteral("The FFmpeg libraries have no %1 encoder.").arg(QLatin1String(name));
+    m_context = avcodec_alloc_context3(codec);
+    m_frame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    if (!m_context || !m_frame || !m_packet)
+        return ffmpegErrorText(AVERROR(ENOMEM));
+    configure(m_context, format, globalHeader);
+    if (const int result = avcodec_open2(m_context, codec, nullptr); result < 0)
+        return QStringLiteral("The %1 encoder cannot be started: %2")
+            .arg(QLatin1String(name), ffmpegErrorText(result));
+
+    m_frame->format = m_context->pix_fmt;
+    m_frame->width = format.width;
+    m_frame->height = format.height;
+    // Encoders such as prores_ks write the colours of each frame into it.
+    m_frame->color_primaries = m_context->color_primaries;
+    m_frame->color_trc = m_context->color_trc;
+    m_frame->colorspace = m_context->colorspace;
+    m_frame->color_range = m_context->color_range;
+    m_frame->sample_aspect_ratio = m_context->sample_aspect_ratio;
+    if (const int result = av_frame_get_buffer(m_frame, 0); result < 0)
+        return ffmpegErrorText(result);
+    // 4:2:0 chroma as the average of each 2 × 2 block: on text over a coloured background
+    // this comes back closest to the frame given.
+    m_scaler = sws_getContext(format.width, format.height, AV_PIX_FMT_BGRA, format.width, format.height,
+                              m_context->pix_fmt, SWS_AREA | SWS_ACCURATE_RND,
+                              nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return QStringLiteral("No conversion of the frames to the encoder's pixel format.");
+    if (isYuv(format.codec)) {
+        const int *matrix = sws_getCoefficients(colourTagsFor(format.height).scalerMatrix);
+        // From full-range RGB to limited-range YUV.
+        sws_setColorspaceDetails(m_scaler, matrix, 1, matrix, 0, 0, 1 << 16, 1 << 16);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> VideoEncoder::convert(const QImage &frame)
+{
+    if (frame.width() != m_format.width || frame.height() != m_format.height)
+        return QStringLiteral("A frame of %1 × %2 pixels does not fit a video of %3 × %4.")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(m_format.width)
+            .arg(m_format.height);
+    // Blue, green, red, alpha bytes: straight alpha when it is kept, opaque otherwise.
+    const QImage::Format wanted = m_format.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage pixels = frame.format() == wanted ? frame : frame.convertToFormat(wanted);
+    if (pixels.isNull())
+        return ffmpegErrorText(AVERROR(ENOMEM));
+    // The encoder may still hold the buffers of the frame before.
+    if (const int result = av_frame_make_writable(m_frame); result < 0)
+        return ffmpegErrorText(result);
+    const uint8_t *const source[] = {pixels.constBits()};
+    const int sourceStride[] = {static_cast<int>(pixels.bytesPerLine())};
+    sws_scale(m_scaler, source, sourceStride, 0, pixels.height(), m_frame->data, m_frame->linesize);
+    m_converted = true;
+    return std::nullopt;
+}
+
+std::optional<QString> VideoEncoder::encode(const QImage &frame, long long index, bool sameAsBefore,
+                                            const PacketSink &sink)
+{
+    if (!sameAsBefore || !m_converted) {
+        if (std::optional<QString> failure = convert(frame))
+            return failure;
+    }
+    m_frame->pts = index;
+    if (const int result = avcodec_send_frame(m_context, m_frame); result < 0)
+        return ffmpegErrorText(result);
+    return receivePackets(sink);
+}
+
+std::optional<QString> VideoEncoder::finish(const PacketSink &sink)
+{
+    if (!m_context || !avcodec_is_open(m_context))
+        return std::nullopt;
+    if (const int result = avcodec_send_frame(m_context, nullptr); result < 0 && result != AVERROR_EOF)
+        return ffmpegErrorText(result);
+    return receivePackets(sink);
+}
+
+std::optional<QString> VideoEncoder::receivePackets(const PacketSink &sink)
+{
+    for (;;) {
+        const int result = avcodec_receive_packet(m_context, m_packet);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return std::nullopt;
+        if (result < 0)
+            return ffmpegErrorText(result);
+        std::optional<QString> failure = sink(m_packet);
+        av_packet_unref(m_packet);
+        if (failure)
+            return failure;
+    }
+}
+
+} // namespace quillaby

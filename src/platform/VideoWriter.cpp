@@ -1,0 +1,222 @@
+#include "VideoWriter.h"
+
+#include "VideoContainer.h"
+#include "VideoEncoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace quillaby {
+
+namespace {
+
+const QString numberField = QStringLiteral("%05d");
+
+struct PacketDeleter
+{
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+using PacketCopy = std::unique_ptr<AVPacket, PacketDeleter>;
+
+} // namespace
+
+QString pngSequenceFileName(const QString &pattern, int number)
+{
+    QString name = pattern;
+    return name.replace(numberField, QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0')));
+}
+
+// Where the encoded frames go. The encoder and the frame count are common to both kinds.
+class VideoWriter::Target
+{
+public:
+    virtual ~Target() = default;
+
+    std::optional<QString> addFrame(const QImage &frame, bool sameAsBefore)
+    {
+        if (m_failed)
+            return QStringLiteral("The video takes no more frames after a failure.");
+        std::optional<QString> failure;
+        if (sameAsBefore && m_encoder.intraOnly() && m_lastPacket)
+            failure = repeatLastPacket();
+        else
+            failure = m_encoder.encode(frame, m_frames, sameAsBefore,
+                                       [this](AVPacket *packet) { return store(packet); });
+        m_failed = failure.has_value();
+        if (!m_failed)
+            ++m_frames;
+        return failure;
+    }
+
+    virtual std::optional<QString> close() = 0;
+    virtual bool isOpen() const = 0;
+    int frameCount() const { return m_frames; }
+
+protected:
+    // Writes one packet of the stream.
+    virtual std::optional<QString> write(AVPacket *packet) = 0;
+
+    // Keeps a copy of each packet of an encoder whose packets stand alone, for repeats.
+    std::optional<QString> store(AVPacket *packet)
+    {
+        if (m_encoder.intraOnly()) {
+            m_lastPacket.reset(av_packet_clone(packet));
+            if (!m_lastPacket)
+                return ffmpegErrorText(AVERROR(ENOMEM));
+        }
+        return write(packet);
+    }
+
+    // The frames the encoder took are written, also after a failed frame; a failure here
+    // counts only when none came before.
+    std::optional<QString> drainEncoder()
+    {
+        std::optional<QString> failure = m_encoder.finish([this](AVPacket *packet) { return write(packet); });
+        return m_failed ? std::nullopt : failure;
+    }
+
+    VideoEncoder m_encoder;
+
+private:
+    // The frame before, once more: its packet at the next time.
+    std::optional<QString> repeatLastPacket()
+    {
+        const PacketCopy packet(av_packet_clone(m_lastPacket.get()));
+        if (!packet)
+            return ffmpegErrorText(AVERROR(ENOMEM));
+        packet->pts = packet->dts = m_frames;
+        return write(packet.get());
+    }
+
+    PacketCopy m_lastPacket;
+    int m_frames = 0;
+    bool m_failed = false;
+};
+
+class VideoWriter::ContainerTarget : public Target
+{
+public:
+    std::optional<QString> open(const QString &path, const VideoStreamFormat &format)
+    {
+        if (std::optional<QString> failure = m_container.create(path, format.codec))
+            return failure;
+        if (std::optional<QString> failure = m_encoder.open(format, m_container.wantsGlobalHeader()))
+            return failure;
+        return m_container.start(m_encoder.context(), format);
+    }
+
+    std::optional<QString> close() override
+    {
+        if (!m_container.isOpen())
+            return std::nullopt;
+        // The frames written so far are kept even when the last packets cannot be.
+        const std::optional<QString> drained = drainEncoder();
+        const std::optional<QString> finished = m_container.finish();
+        return finished ? finished : drained;
+    }
+
+    bool isOpen() const override { return m_container.isOpen(); }
+
+protected:
+    std::optional<QString> write(AVPacket *packet) override { return m_container.write(packet); }
+
+private:
+    VideoContainer m_container;
+};
+
+class VideoWriter::PngTarget : public Target
+{
+public:
+    std::optional<QString> open(const QString &pattern, const VideoStreamFormat &format)
+    {
+        m_pattern = pattern;
+        const QString folder = QFileInfo(pattern).absolutePath();
+        if (!QDir().mkpath(folder))
+            return QStringLiteral("The folder '%1' cannot be made.").arg(folder);
+        std::optional<QString> failure = m_encoder.open(format, false);
+        m_open = !failure;
+        return failure;
+    }
+
+    std::optional<QString> close() override
+    {
+        if (!m_open)
+            return std::nullopt;
+        m_open = false;
+        return drainEncoder();
+    }
+
+    bool isOpen() const override { return m_open; }
+
+protected:
+    // Each packet is one picture file, numbered by its time from 1.
+    std::optional<QString> write(AVPacket *packet) override
+    {
+        const QString name = pngSequenceFileName(m_pattern, static_cast<int>(packet->pts) + 1);
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            return file.errorString();
+        const auto size = static_cast<qint64>(packet->size);
+        if (file.write(reinterpret_cast<const char *>(packet->data), size) != size) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        if (!file.commit())
+            return file.errorString();
+        return std::nullopt;
+    }
+
+private:
+    QString m_pattern;
+    bool m_open = false;
+};
+
+VideoWriter::VideoWriter() = default;
+
+VideoWriter::~VideoWriter() = default;
+
+std::optional<QString> VideoWriter::open(const QString &path, const VideoStreamFormat &format)
+{
+    if (format.alpha && format.codec == VideoCodec::H264)
+        return QStringLiteral("H.264 video has no alpha channel.");
+    if (format.codec == VideoCodec::PngSequence) {
+        auto target = std::make_unique<PngTarget>();
+        std::optional<QString> failure = target->open(path, format);
+        m_target = std::move(target);
+        return failure;
+    }
+    auto target = std::make_unique<ContainerTarget>();
+    std::optional<QString> failure = target->open(path, format);
+    m_target = std::move(target);
+    return failure;
+}
+
+std::optional<QString> VideoWriter::addFrame(const QImage &frame, bool sameAsBefore)
+{
+    if (!isOpen())
+        return QStringLiteral("The video file is not open.");
+    return m_target->addFrame(frame, sameAsBefore);
+}
+
+std::optional<QString> VideoWriter::close()
+{
+    return m_target ? m_target->close() : std::nullopt;
+}
+
+bool VideoWriter::isOpen() const
+{
+    return m_target && m_target->isOpen();
+}
+
+int VideoWriter::frameCount() const
+{
+    return m_target ? m_target->frameCount() : 0;
+}
+
+} // namespace quillaby

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quillaby {
+
+enum class VideoCodec
+{
+    H264,        // H.264 (libx264) in an MP4 file, yuv420p
+    ProRes4444,  // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
+    PngSequence, // one RGBA PNG file per frame
+};
+
+// A fraction such as a frame rate (30000/1001) or the shape of a pixel (16/15).
+struct VideoFraction
+{
+    int numerator = 1;
+    int denominator = 1;
+
+    bool operator==(const VideoFraction &) const = default;
+};
+
+struct VideoStreamFormat
+{
+    VideoCodec codec = VideoCodec::H264;
+    int width = 720;
+    int height = 576;
+    VideoFraction frameRate{25, 1};
+    // The sample aspect ratio: the width of a pixel over its height, as players show it.
+    VideoFraction pixelAspect{1, 1};
+    // H.264 only: the constant rate factor, 0 (lossless) to 51; lower is better.
+    int crf = 18;
+    // ProRes and PNG: the frames' alpha goes into the file. Without it every pixel is opaque.
+    bool alpha = false;
+};
+
+// Writes video through the FFmpeg libraries, frame by frame. The frames are progressive,
+// tagged with the colours of standard-definition video (BT.601; BT.709 from 720 lines
+// up) in limited range. H.264 goes into an MP4 file with its index at the front
+// (faststart), ProRes 4444 into a QuickTime file.
+//
+// A PNG sequence is a set of files, one for each frame: the path is a pattern in which
+// "%05d" stands for the frame number from 1 (00001, 00002, ...); nothing else in it is
+// special; its folder is made when missing. Each frame file appears complete or not at all.
+//
+// Every call reports a failure as the reason, in words; after a failed frame the writer
+// takes no more frames. close() completes the file with the frames written so far, so a
+// roll that was cut short still plays; a file that cannot be completed is removed.
+class VideoWriter
+{
+public:
+    VideoWriter();
+    ~VideoWriter();
+    VideoWriter(const VideoWriter &) = delete;
+    VideoWriter &operator=(const VideoWriter &) = delete;
+
+    // Creates (or replaces) the file and sets up the encoder.
+    [[nodiscard]] std::optional<QString> open(const QString &path, const VideoStreamFormat &format);
+    // Appends the frame: width × height in Format_RGB32, Format_ARGB32 or
+    // Format_ARGB32_Premultiplied. sameAsBefore: the frame equals the one before, which
+    // lets the writer reuse its work.
+    [[nodiscard]] std::optional<QString> addFrame(const QImage &frame, bool sameAsBefore = false);
+    // Encodes what the encoder still holds and completes the file. Closing twice is harmless.
+    [[nodiscard]] std::optional<QString> close();
+
+    bool isOpen() const;
+    // Frames taken so far.
+    int frameCount() const;
+
+private:
+    class Target;
+    class ContainerTarget;
+    class PngTarget;
+
+    std::unique_ptr<Target> m_target;
+};
+
+// The name of frame `number` of a PNG sequence: the pattern with "%05d" replaced by
+// the number in five digits or more.
+QString pngSequenceFileName(const QString &pattern, int number);
+
+} // namespace quillaby

@@ -1,0 +1,340 @@
+#include "FileBytes.h"
+#include "RendererFixture.h"
+#include "VideoTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace quillaby::testing;
+
+namespace {
+
+// A short roll in a video format, aspect ratio and background colour: a rest of 0.4
+// seconds, then 500 pixels a second past large and small names, a framed box in copy mode
+// and a bar in xor mode.
+QByteArray rollProject(int format, int ratio, int background)
+{
+    return projectWith(
+        QStringLiteral(
+            "<format>%1</format><ratio>%2</ratio><background>%3</background><direction>1</direction>")
+            .arg(format)
+            .arg(ratio)
+            .arg(background)
+            .toLatin1() +
+        "<textmodes><textmode id=\"Big\"><font>Arial</font><size>60</size><style>B</style>"
+        "<color>4259839</color><alignment>center</alignment><h>0</h><h2>0</h2><linespace>1</linespace>"
+        "<layer>middle</layer></textmode><textmode "
+        "id=\"Name\"><font>Arial</font><size>16</size><style>I</style>"
+        "<color>16777215</color><alignment>center</alignment><h>0</h><h2>0</h2><linespace>1.2</linespace>"
+        "<layer>middle</layer></textmode></textmodes>"
+        "<textfields><textfield v=\"40\"><text>IMBER</text><textmode>Big</textmode></textfield>"
+        "<textfield v=\"160\"><text>Morag Ellison|Desmond Achterberg|Ravi Okonkwo-Hale</text>"
+        "<textmode>Name</textmode></textfield></textfields>"
+        "<shapes><shape v=\"300\" h=\"200\"><width>320</width><height>90</height><type>1</type>"
+        "<drawmode>13</drawmode><borderstyle>0</borderstyle><fillstyle>0</fillstyle><layer>back</layer>"
+        "<borderwidth>3</borderwidth><borderrounding>0</borderrounding><bordercolor>16760440</bordercolor>"
+        "<fillcolor>3983615</fillcolor></shape>"
+        "<shape v=\"330\" h=\"0\"><width>720</width><height>30</height><type>1</type>"
+        "<drawmode>7</drawmode><borderstyle>0</borderstyle><fillstyle>0</fillstyle><layer>front</layer>"
+        "<borderwidth>1</borderwidth><borderrounding>0</borderrounding><bordercolor>65535</bordercolor>"
+        "<fillcolor>65535</fillcolor></shape></shapes>"
+        "<pancontrols><pancontrol v=\"0\"><pause>0.4</pause><vel>500</vel></pancontrol></pancontrols>");
+}
+
+constexpr int pal = 1;
+constexpr int ntsc = 2;
+constexpr int ntscFilm = 3;
+constexpr int ratio4x3 = 1;
+constexpr int ratio16x9 = 2;
+constexpr int black = 1;
+constexpr int blue = 2;
+constexpr int white = 5;
+
+class RendererEncodedVideoTest : public RendererTest
+{
+protected:
+    void SetUp() override
+    {
+        RendererTest::SetUp();
+        if (!haveFfmpeg())
+            GTEST_SKIP() << "ffmpeg is not on PATH";
+    }
+
+    QString project(const QString &name, int format, int ratio, int background) const
+    {
+        return writtenProject(name, rollProject(format, ratio, background));
+    }
+
+    int positionCount(const QString &projectPath) const
+    {
+        return info(projectPath).value(QStringLiteral("positionCount")).toInt();
+    }
+
+    // The assembled frames, as --raw-video writes them (bgr24).
+    QByteArray rawFrames(const QString &projectPath) const
+    {
+        const RunResult result = run({QStringLiteral("--raw-video"), QStringLiteral("-"), projectPath});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return result.out;
+    }
+
+    // --video target, more options, the project.
+    RunResult video(const QString &target, const QString &projectPath, const QStringList &more = {}) const
+    {
+        RunResult result =
+            run(QStringList{QStringLiteral("--video"), target} + more + QStringList{projectPath});
+        EXPECT_TRUE(result.messages().isEmpty()) << result.err.toStdString();
+        return result;
+    }
+};
+
+TEST_F(RendererEncodedVideoTest, InfoGivesTheExactRateAndThePixelShape)
+{
+    const struct
+    {
+        int format;
+        int ratio;
+        const char *rate;
+        const char *aspect;
+    } cases[] = {{pal, ratio4x3, "25/1", "16/15"},
+                 {pal, ratio16x9, "25/1", "64/45"},
+                 {ntsc, ratio4x3, "30000/1001", "8/9"},
+                 {ntscFilm, ratio16x9, "24000/1001", "32/27"}};
+    for (const auto &c : cases) {
+        const QJsonObject values = info(project(QStringLiteral("roll.qby"), c.format, c.ratio, blue));
+        EXPECT_EQ(values.value(QStringLiteral("frameRateFraction")).toString(), QLatin1String(c.rate));
+        EXPECT_EQ(values.value(QStringLiteral("pixelAspect")).toString(), QLatin1String(c.aspect));
+    }
+}
+
+// Every format with the frame count of the plan, the exact rate and the pixel shape that
+// shows the frame in its aspect ratio.
+TEST_F(RendererEncodedVideoTest, EachFormatHoldsEveryPlannedFrameAtTheExactRate)
+{
+    const struct
+    {
+        int format;
+        int ratio;
+        const char *file;
+        const char *codec;
+        const char *rate;
+        const char *aspect;
+    } cases[] = {
+        {pal, ratio16x9, "pal.mp4", "h264", "25/1", "64:45"},
+        {ntsc, ratio4x3, "ntsc.mp4", "h264", "30000/1001", "8:9"},
+        {ntscFilm, ratio16x9, "film.mov", "prores", "24000/1001", "32:27"},
+        {pal, ratio4x3, "pal.mov", "prores", "25/1", "16:15"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString roll = project(QStringLiteral("roll.qby"), c.format, c.ratio, blue);
+        const QString path = pathOf(QLatin1String(c.file));
+        const RunResult result = video(path, roll);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QStringLiteral("Completed: ")));
+        const ProbedVideo probed = probeVideo(path);
+        EXPECT_EQ(probed.codec, QLatin1String(c.codec));
+        EXPECT_EQ(probed.frames, positionCount(roll));
+        EXPECT_EQ(probed.frameRate, QLatin1String(c.rate));
+        EXPECT_EQ(probed.sampleAspectRatio, QLatin1String(c.aspect));
+        EXPECT_EQ(probed.height, c.format == pal ? 576 : 480);
+    }
+}
+
+TEST_F(RendererEncodedVideoTest, H264FramesComeCloseToTheAssembledFrames)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio16x9, black);
+    const QByteArray raw = rawFrames(roll);
+    const QString path = pathOf(QStringLiteral("roll.mp4"));
+    ASSERT_EQ(video(path, roll, {QStringLiteral("--crf=18")}).exitCode, 0);
+    QString errors;
+    const QByteArray decoded = decodeFrames(path, &errors);
+    ASSERT_EQ(decoded.size(), raw.size()) << errors.toStdString();
+    const qsizetype frameBytes = qsizetype{720} * 576 * 3;
+    for (qsizetype i = 0; i < raw.size() / frameBytes; ++i) {
+        EXPECT_GE(psnr(reinterpret_cast<const std::uint8_t *>(decoded.constData()) + i * frameBytes,
+                       reinterpret_cast<const std::uint8_t *>(raw.constData()) + i * frameBytes, frameBytes),
+                  38.0)
+            << "frame " << i;
+    }
+}
+
+TEST_F(RendererEncodedVideoTest, PngFramesAreTheAssembledFrames)
+{
+    const QString roll = project(QStringLiteral("credits roll.qby"), ntsc, ratio16x9, blue);
+    const QByteArray raw = rawFrames(roll);
+    const int frames = positionCount(roll);
+    ASSERT_EQ(raw.size(), qsizetype{720} * 480 * 3 * frames);
+
+    // A folder: the frames are named after the project.
+    const QString folderName = pathOf(QStringLiteral("frames/"));
+    ASSERT_EQ(video(folderName, roll).exitCode, 0);
+    const QStringList files = QDir(folderName).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), frames);
+    EXPECT_EQ(files.first(), QStringLiteral("credits roll_00001.png"));
+    EXPECT_EQ(probeVideo(QDir(folderName).filePath(files.first())).sampleAspectRatio,
+              QStringLiteral("32:27"));
+    for (int i = 0; i < frames; ++i) {
+        const QImage png = QImage(QDir(folderName).filePath(files[i])).convertToFormat(QImage::Format_BGR888);
+        ASSERT_EQ(png.size(), QSize(720, 480)) << files[i].toStdString();
+        QByteArray rows;
+        for (int y = 0; y < png.height(); ++y)
+            rows.append(reinterpret_cast<const char *>(png.constScanLine(y)), 720 * 3);
+        EXPECT_TRUE(rows == raw.mid(qsizetype{720} * 480 * 3 * i, qsizetype{720} * 480 * 3)) << "frame " << i;
+    }
+
+    // A pattern, and a name with the extension only.
+    ASSERT_EQ(video(pathOf(QStringLiteral("take_%05d.png")), roll).exitCode, 0);
+    EXPECT_TRUE(
+        QFileInfo::exists(pathOf(QStringLiteral("take_%1.png").arg(frames, 5, 10, QLatin1Char('0')))));
+    ASSERT_EQ(video(pathOf(QStringLiteral("single.png")), roll).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(pathOf(QStringLiteral("single_00001.png"))));
+}
+
+// Transparent frames: bare background with alpha 0, letters and shapes opaque; laid over
+// a plate of a background colour they show the frames composed on that colour.
+TEST_F(RendererEncodedVideoTest, TransparentFramesLaidOverAPlateEqualTheFramesComposedOnIt)
+{
+    for (const int background : {black, white}) {
+        SCOPED_TRACE(background);
+        const QString roll = project(QStringLiteral("roll%1.qby").arg(background), pal, ratio4x3, background);
+        const QByteArray raw = rawFrames(roll);
+        const QString prefix = pathOf(QStringLiteral("alpha%1_").arg(background));
+        ASSERT_EQ(
+            video(prefix + QStringLiteral("%05d.png"), roll, {QStringLiteral("--transparent")}).exitCode, 0);
+        const int frames = positionCount(roll);
+        const qsizetype frameBytes = qsizetype{720} * 576 * 3;
+        const int plate = background == white ? 255 : 0;
+        int partial = 0;
+        for (int i = 0; i < frames; i += 3) {
+            const QImage png(prefix + QStringLiteral("%1.png").arg(i + 1, 5, 10, QLatin1Char('0')));
+            ASSERT_TRUE(png.hasAlphaChannel());
+            const QImage straight = png.convertToFormat(QImage::Format_ARGB32);
+            const auto *expected = reinterpret_cast<const std::uint8_t *>(raw.constData()) + frameBytes * i;
+            int worst = 0;
+            for (int y = 0; y < 576; ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+                for (int x = 0; x < 720; ++x, expected += 3) {
+                    const int alpha = qAlpha(row[x]);
+                    partial += alpha > 0 && alpha < 255;
+                    const auto over = [&](int colour) {
+                        return (colour * alpha + plate * (255 - alpha) + 127) / 255;
+                    };
+                    worst = std::max({worst, std::abs(over(qBlue(row[x])) - expected[0]),
+                                      std::abs(over(qGreen(row[x])) - expected[1]),
+                                      std::abs(over(qRed(row[x])) - expected[2])});
+                }
+            }
+            EXPECT_LE(worst, 2) << "frame " << i;
+        }
+        EXPECT_GT(partial, 1000) << "antialiased edges are partly transparent";
+    }
+}
+
+TEST_F(RendererEncodedVideoTest, ProResCarriesTheAlphaOfTheTransparentFrames)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, blue);
+    const QString path = pathOf(QStringLiteral("alpha.mov"));
+    ASSERT_EQ(video(path, roll, {QStringLiteral("--transparent")}).exitCode, 0);
+    const ProbedVideo probed = probeVideo(path);
+    EXPECT_EQ(probed.profile, QStringLiteral("4444"));
+    EXPECT_TRUE(probed.pixelFormat.startsWith(QStringLiteral("yuva444p")))
+        << probed.pixelFormat.toStdString();
+
+    // The first frame, at rest: "IMBER" 60 points high from row 40, nothing at the top left.
+    QString errors;
+    const QByteArray rgba = decodeFrames(path, &errors, {}, 1, QStringLiteral("rgba"));
+    ASSERT_EQ(rgba.size(), qsizetype{720} * 576 * 4) << errors.toStdString();
+    const auto alphaAt = [&](int x, int y) {
+        return static_cast<std::uint8_t>(rgba[(qsizetype{y} * 720 + x) * 4 + 3]);
+    };
+    EXPECT_EQ(alphaAt(3, 3), 0);
+    EXPECT_EQ(alphaAt(700, 250), 0);
+    int opaque = 0;
+    for (int y = 40; y < 130; ++y) {
+        for (int x = 0; x < 720; ++x)
+            opaque += alphaAt(x, y) == 255;
+    }
+    EXPECT_GT(opaque, 3000) << "inside the large letters";
+    EXPECT_EQ(alphaAt(360, 345), 255) << "the box in copy mode";
+}
+
+// The roll's one pan control, 500 pixels a second: 20 rows a frame at PAL 4:3; 13.9 at NTSC 4:3,
+// where only speeds of whole sixes of model rows a frame (5 output rows) move every frame alike.
+TEST_F(RendererEncodedVideoTest, InfoGivesTheRowsPerFrameOfEachPanControl)
+{
+    const QJsonArray smooth = info(project(QStringLiteral("pal.qby"), pal, ratio4x3, blue))
+                                  .value(QStringLiteral("panSpeeds"))
+                                  .toArray();
+    ASSERT_EQ(smooth.size(), 1);
+    const QJsonObject palSpeed = smooth[0].toObject();
+    EXPECT_EQ(palSpeed.value(QStringLiteral("v")).toInt(-1), 0);
+    EXPECT_EQ(palSpeed.value(QStringLiteral("vel")).toDouble(), 500);
+    EXPECT_EQ(palSpeed.value(QStringLiteral("rowsPerFrame")).toDouble(), 20);
+    EXPECT_TRUE(palSpeed.value(QStringLiteral("smooth")).toBool());
+    EXPECT_TRUE(palSpeed.value(QStringLiteral("smoothSpeeds")).toArray().isEmpty());
+
+    const QJsonObject ntscSpeed = info(project(QStringLiteral("ntsc.qby"), ntsc, ratio4x3, blue))
+                                      .value(QStringLiteral("panSpeeds"))
+                                      .toArray()[0]
+                                      .toObject();
+    EXPECT_EQ(ntscSpeed.value(QStringLiteral("rowsPerFrame")).toDouble(), 13.903);
+    EXPECT_FALSE(ntscSpeed.value(QStringLiteral("smooth")).toBool(true));
+    const QJsonArray nearest = ntscSpeed.value(QStringLiteral("smoothSpeeds")).toArray();
+    ASSERT_EQ(nearest.size(), 2);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 359.64);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 10);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 539.46);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 15);
+}
+
+TEST_F(RendererEncodedVideoTest, WrongVideoOptionsEndWithStatus2)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, blue);
+    const QStringList cases[] = {
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.avi")), roll},
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.mp4")), QStringLiteral("--codec=vp9"), roll},
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.mp4")), QStringLiteral("--crf=52"), roll},
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.mp4")), QStringLiteral("--crf=high"), roll},
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.mov")), QStringLiteral("--crf=20"), roll},
+        {QStringLiteral("--video"), pathOf(QStringLiteral("roll.mp4")), QStringLiteral("--transparent"),
+         roll},
+        {QStringLiteral("--codec=png"), roll},
+        {QStringLiteral("--transparent"), roll},
+        {QStringLiteral("--video="), roll},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const RunResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("quillaby-render: ")));
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("roll.m*")}, QDir::Files).isEmpty());
+
+    // A name that says nothing, with the codec given.
+    const RunResult given =
+        video(pathOf(QStringLiteral("roll.video")), roll, {QStringLiteral("--codec=h264")});
+    EXPECT_EQ(given.exitCode, 0);
+    EXPECT_EQ(probeVideo(pathOf(QStringLiteral("roll.video"))).codec, QStringLiteral("h264"));
+}
+
+TEST_F(RendererEncodedVideoTest, AFileThatCannotBeMadeEndsTheRunWithStatus1)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, blue);
+    const QString nowhere = pathOf(QStringLiteral("no folder/roll.mp4"));
+    const RunResult result = run({QStringLiteral("--video"), nowhere, roll});
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.messages().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.messages()[0].startsWith(QStringLiteral("warning: The video file '") + nowhere +
+                                                QStringLiteral("' cannot be made.")))
+        << result.messages()[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("no folder"))));
+}
+
+} // namespace
