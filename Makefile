@@ -1,10 +1,11 @@
 # Quillaby: `make test` builds everything and runs the tests; `make run` starts the program;
 # `make install PREFIX=...` installs it; `make package` builds the Debian package.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build deps configure test bench run install package format clean
+.PHONY: all build deps configure test sanitize bench run install package format clean
 
 all: build
 
@@ -21,6 +22,16 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2
+
+# The whole test suite under the address and undefined-behaviour sanitizers (gcc), in its own build folder.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DQUILLABY_SANITIZE=ON \
+		-DQUILLABY_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j 2 --timeout 1800
 
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
@@ -40,4 +51,4 @@ format:
 	@find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz

@@ -15,32 +15,6 @@ QString decodeLine(const QByteArray &text)
     return utf8.hasError() ? QString::fromLatin1(text) : line;
 }
 
-struct ParsedLine
-{
-    enum Kind
-    {
-        Other,
-        Section,
-        Key
-    };
-    Kind kind = Other;
-    QString name;
-    QString value;
-};
-
-ParsedLine parseLine(const QByteArray &text)
-{
-    const QString line = decodeLine(text).trimmed();
-    if (line.startsWith(u'[')) {
-        const qsizetype close = line.indexOf(u']');
-        return {ParsedLine::Section, line.mid(1, close < 0 ? -1 : close - 1).trimmed(), {}};
-    }
-    const qsizetype equals = line.indexOf(u'=');
-    if (line.startsWith(u';') || equals < 0)
-        return {};
-    return {ParsedLine::Key, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
-}
-
 bool sameName(const QString &a, const QString &b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -52,6 +26,20 @@ bool isBlank(const QByteArray &text)
 }
 
 } // namespace
+
+IniDocument::Line IniDocument::makeLine(QByteArray text, QByteArray ending)
+{
+    Line made{std::move(text), std::move(ending), {}};
+    const QString line = decodeLine(made.text).trimmed();
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u'[')) {
+        const qsizetype close = line.indexOf(u']');
+        made.meaning = {Meaning::Section, line.mid(1, close < 0 ? -1 : close - 1).trimmed(), {}};
+    } else if (!line.startsWith(u';') && equals >= 0) {
+        made.meaning = {Meaning::Key, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
+    }
+    return made;
+}
 
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
@@ -65,12 +53,13 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
         if (end < 0) {
-            document.m_lines.push_back({rest.toByteArray(), {}});
+            document.m_lines.push_back(makeLine(rest.toByteArray(), {}));
             break;
         }
         const bool crlf = end > 0 && rest[end - 1] == '\r';
         const qsizetype textLength = crlf ? end - 1 : end;
-        Line line{rest.first(textLength).toByteArray(), crlf ? QByteArray("\r\n") : QByteArray("\n")};
+        Line line =
+            makeLine(rest.first(textLength).toByteArray(), crlf ? QByteArray("\r\n") : QByteArray("\n"));
         if (!newlineKnown) {
             document.m_newline = line.ending;
             newlineKnown = true;
@@ -93,11 +82,11 @@ std::optional<IniDocument::Range> IniDocument::sectionBody(const QString &sectio
 {
     const int count = static_cast<int>(m_lines.size());
     for (int header = 0; header < count; ++header) {
-        const ParsedLine parsed = parseLine(m_lines[header].text);
-        if (parsed.kind != ParsedLine::Section || !sameName(parsed.name, section))
+        const Meaning &meaning = m_lines[header].meaning;
+        if (meaning.kind != Meaning::Section || !sameName(meaning.name, section))
             continue;
         int end = header + 1;
-        while (end < count && parseLine(m_lines[end].text).kind != ParsedLine::Section)
+        while (end < count && m_lines[end].meaning.kind != Meaning::Section)
             ++end;
         return Range{header + 1, end};
     }
@@ -108,8 +97,8 @@ std::vector<int> IniDocument::keyLines(Range body, const QString &key, bool firs
 {
     std::vector<int> found;
     for (int index = body.first; index < body.second; ++index) {
-        const ParsedLine parsed = parseLine(m_lines[index].text);
-        if (parsed.kind == ParsedLine::Key && sameName(parsed.name, key)) {
+        const Meaning &meaning = m_lines[index].meaning;
+        if (meaning.kind == Meaning::Key && sameName(meaning.name, key)) {
             found.push_back(index);
             if (firstOnly)
                 break;
@@ -126,14 +115,14 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const std::vector<int> lines = keyLines(*body, key, true);
     if (lines.empty())
         return std::nullopt;
-    return parseLine(m_lines[lines.front()].text).value;
+    return m_lines[lines.front()].meaning.value;
 }
 
 void IniDocument::insertLine(int index, const QByteArray &text)
 {
     if (index == static_cast<int>(m_lines.size()) && !m_lines.empty() && m_lines.back().ending.isEmpty())
         m_lines.back().ending = m_newline;
-    m_lines.insert(m_lines.begin() + index, Line{text, m_newline});
+    m_lines.insert(m_lines.begin() + index, makeLine(text, m_newline));
 }
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
@@ -147,7 +136,7 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     }
     const std::vector<int> lines = keyLines(*body, key, true);
     if (!lines.empty()) {
-        m_lines[lines.front()].text = keyLine;
+        m_lines[lines.front()] = makeLine(keyLine, m_lines[lines.front()].ending);
         return;
     }
     // After the section's last non-blank line, so that blank lines before the next section stay there.

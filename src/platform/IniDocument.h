@@ -10,7 +10,8 @@ namespace quillaby {
 
 // The text of an INI file as lines, for looking up and editing single keys
 // while every other byte of the file stays as it was: comments, other
-// sections and keys, blank lines, line endings and a byte order mark.
+// sections and keys, blank lines, line endings and a byte order mark. Each
+// line is read once, so lookups cost no more than comparing names.
 //
 // "[name]" starts a section; "key=value" lines inside it hold keys; lines
 // starting with ";" are comments. Section and key names compare without
@@ -41,11 +42,26 @@ public:
     static bool isStorable(const QString &section, const QString &key, const QString &value);
 
 private:
+    // What a line holds, read once when the line is made.
+    struct Meaning
+    {
+        enum Kind
+        {
+            Other,
+            Section,
+            Key
+        };
+        Kind kind = Other;
+        QString name;
+        QString value;
+    };
     struct Line
     {
         QByteArray text;
         QByteArray ending; // "\n", "\r\n", or empty for a last line without one
+        Meaning meaning;
     };
+    static Line makeLine(QByteArray text, QByteArray ending);
     // Lines [first, last) of a section's body, after its header line.
     using Range = std::pair<int, int>;
 

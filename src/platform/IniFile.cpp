@@ -1,7 +1,6 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
-#include "IniDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,26 +50,25 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 IniFile IniFile::inMemory(QString path, QByteArray bytes)
 {
     IniFile file(std::move(path));
-    file.m_memory = std::move(bytes);
+    file.m_memory = IniDocument::fromBytes(bytes);
     return file;
 }
 
-std::optional<QByteArray> IniFile::load() const
+std::optional<QString> IniFile::valueOf(const QString &section, const QString &key) const
 {
-    return m_memory ? m_memory : fileBytes(m_path);
-}
-
-bool IniFile::store(const QByteArray &bytes)
-{
-    if (!m_memory)
-        return replaceFile(m_path, bytes);
-    m_memory = bytes;
-    return true;
+    if (m_memory)
+        return m_memory->value(section, key);
+    const std::optional<QByteArray> bytes = fileBytes(m_path);
+    return bytes ? IniDocument::fromBytes(*bytes).value(section, key) : std::nullopt;
 }
 
 bool IniFile::edit(const std::function<void(IniDocument &)> &change)
 {
-    const std::optional<QByteArray> before = load();
+    if (m_memory) {
+        change(*m_memory);
+        return true;
+    }
+    const std::optional<QByteArray> before = fileBytes(m_path);
     if (!before)
         return false;
     IniDocument document = IniDocument::fromBytes(*before);
@@ -78,15 +76,12 @@ bool IniFile::edit(const std::function<void(IniDocument &)> &change)
     const QByteArray after = document.toBytes();
     if (after == *before)
         return true; // nothing changed, or nothing to remove from a missing file
-    return store(after);
+    return replaceFile(m_path, after);
 }
 
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = load();
-    if (!bytes)
-        return defaultValue;
-    const std::optional<QString> value = IniDocument::fromBytes(*bytes).value(section, key);
+    const std::optional<QString> value = valueOf(section, key);
     if (!value || value->isEmpty())
         return defaultValue;
     return cutToMaxLength(*value);
@@ -94,9 +89,7 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
 
 QString IniFile::readCreating(const QString &section, const QString &key, const QString &defaultValue)
 {
-    const std::optional<QByteArray> bytes = load();
-    const std::optional<QString> value =
-        bytes ? IniDocument::fromBytes(*bytes).value(section, key) : std::optional<QString>();
+    const std::optional<QString> value = valueOf(section, key);
     if (value && !value->isEmpty())
         return cutToMaxLength(*value);
     if (IniDocument::isStorable(section, key, defaultValue)) {

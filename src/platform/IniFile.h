@@ -1,13 +1,13 @@
 #pragma once
 
+#include "IniDocument.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace quillaby {
-
-class IniDocument;
 
 // An INI file with the profile-file semantics: section and key names compare
 // without regard to letter case, values come back with blanks at both ends
@@ -47,14 +47,13 @@ public:
     bool write(const QString &section, const QString &key, const QString &value, const QString &defaultValue);
 
 private:
-    // The bytes; empty when there is no file; none when it cannot be read.
-    std::optional<QByteArray> load() const;
-    // Replaces the bytes; false when the file could not be written.
-    bool store(const QByteArray &bytes);
+    // The key's value; none when it is missing or the file cannot be read.
+    std::optional<QString> valueOf(const QString &section, const QString &key) const;
+    // False when the file could not be read or written.
     bool edit(const std::function<void(IniDocument &)> &change);
 
     QString m_path;
-    std::optional<QByteArray> m_memory; // set for a file held in memory
+    std::optional<IniDocument> m_memory; // set for a file held in memory
 };
 
 } // namespace quillaby
