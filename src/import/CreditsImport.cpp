@@ -212,14 +212,14 @@ TextMode standardCreditMode(CreditPart part, const QString &id, int background)
         mode.size = 18;
         mode.bold = true;
         mode.alignment = AlignCenter;
-        mode.color = onWhite ? 0x000000 : 0xFFBE78;
+        mode.color = onWhite ? 0x000000 : 0x80D8FF;
         break;
     case CreditPart::Role:
         mode.size = 14;
         mode.alignment = AlignRight;
         mode.h2 = middleMargin;
         mode.linespace = 1.3;
-        mode.color = onWhite ? 0x404040 : 0xAAAAAA;
+        mode.color = onWhite ? 0x404040 : 0xCCCCCC;
         break;
     case CreditPart::Name:
         mode.size = 14;

@@ -57,8 +57,8 @@ QString importNotReadMessage(const QString &path, const QString &reason);
 // The text mode an import makes for a part when the project has none of that
 // id: Arial, headings 18 points, bold and centred; roles 14 points,
 // right-aligned, ending 12 pixels left of the middle; names 14 points, bold,
-// left-aligned from 12 pixels right of it; light colours, or black on a
-// white background.
+// left-aligned from 12 pixels right of it; gold headings, light grey roles and
+// white names, or dark ones on a white background.
 TextMode standardCreditMode(CreditPart part, const QString &id, int background);
 
 // Checks the choices, the text modes and the room in the project, and lays the

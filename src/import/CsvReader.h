@@ -31,7 +31,7 @@ inline constexpr qsizetype largestCsvFile = 16 * 1024 * 1024;
 // Reads the bytes of a spreadsheet's CSV or TSV file (RFC 4180: quoted cells
 // may hold separators, line breaks and doubled quotes). The separator is the
 // one of tab, semicolon and comma that the header row holds most of, outside
-// quotes. Blanks around unquoted cells stay; line breaks in cells become "\n".
+// quotes. Blanks around unquoted cells go; line breaks in cells become "\n".
 std::variant<CsvTable, CsvFailure> readCsv(const QByteArray &bytes);
 
 // The same for a file; a file that cannot be read fails with the system's reason.
