@@ -201,35 +201,36 @@ QString importNotReadMessage(const QString &path, const QString &reason)
 
 TextMode standardCreditMode(CreditPart part, const QString &id, int background)
 {
-    constexpr int middleMargin = 360 + 12;
-    const bool onWhite = background == whiteBackground;
+    // Pixels between the middle of the page and the roles' end or the names' start.
+    constexpr std::int16_t middleMargin = 360 + 12;
+    struct Look
+    {
+        std::int16_t size;
+        bool bold;
+        std::int16_t alignment;
+        std::int16_t h;
+        std::int16_t h2;
+        double linespace;
+        Colour onDark;
+        Colour onWhite;
+    };
+    static constexpr std::array<Look, creditPartCount> looks{{
+        {18, true, AlignCenter, 0, 0, 1, 0x80D8FF, 0x000000},
+        {14, false, AlignRight, 0, middleMargin, 1.3, 0xCCCCCC, 0x404040},
+        {14, true, AlignLeft, middleMargin, 0, 1.3, 0xFFFFFF, 0x000000},
+    }};
+    const Look &look = looks[static_cast<std::size_t>(part)];
     TextMode mode;
     mode.id = id;
     mode.font = QStringLiteral("Arial");
+    mode.size = look.size;
+    mode.bold = look.bold;
+    mode.alignment = look.alignment;
+    mode.h = look.h;
+    mode.h2 = look.h2;
+    mode.linespace = look.linespace;
+    mode.color = background == whiteBackground ? look.onWhite : look.onDark;
     mode.layer = LayerMiddle;
-    switch (part) {
-    case CreditPart::Heading:
-        mode.size = 18;
-        mode.bold = true;
-        mode.alignment = AlignCenter;
-        mode.color = onWhite ? 0x000000 : 0x80D8FF;
-        break;
-    case CreditPart::Role:
-        mode.size = 14;
-        mode.alignment = AlignRight;
-        mode.h2 = middleMargin;
-        mode.linespace = 1.3;
-        mode.color = onWhite ? 0x404040 : 0xCCCCCC;
-        break;
-    case CreditPart::Name:
-        mode.size = 14;
-        mode.bold = true;
-        mode.alignment = AlignLeft;
-        mode.h = middleMargin;
-        mode.linespace = 1.3;
-        mode.color = onWhite ? 0x000000 : 0xFFFFFF;
-        break;
-    }
     mode.inUse = true;
     return mode;
 }
