@@ -80,7 +80,7 @@ QStringList EditorTest::keyboardOrder(EntityKind kind) const
     QStringList order;
     QWidget *widget = first;
     do {
-        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(page))
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != first);

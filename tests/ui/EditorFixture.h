@@ -52,7 +52,7 @@ protected:
     // The tab is in the edit state: its Cancel button is enabled.
     bool editing(EntityKind kind) const;
     QStringList rows(EntityKind kind) const;
-    // The object names of a tab's controls in the keyboard order, from its list on.
+    // The object names of a tab's shown controls in the keyboard order, from its list on.
     QStringList keyboardOrder(EntityKind kind) const;
     int current(EntityKind kind) const { return m_editor->currentSlot(kind); }
     // The texts of the messages shown since the last call, and forgets them.

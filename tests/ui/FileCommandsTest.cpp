@@ -200,8 +200,8 @@ TEST_F(FileMenu, NewWithUnsavedChangesAnsweredNoStartsAnEmptyProject)
     EXPECT_FALSE(form->model().modified);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
     EXPECT_EQ(status(), QStringLiteral("   Contents cleared."));
-    for (const char *name :
-         {"menuNew", "menuSave", "menuSaveAs", "menuP", "menuAvi", "menuFbmp", "menuFpanBmp"})
+    for (const char *name : {"menuNew", "menuSave", "menuSaveAs", "menuP", "menuAvi", "menuExportVideo",
+                             "menuFbmp", "menuFpanBmp"})
         EXPECT_FALSE(action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
@@ -273,7 +273,7 @@ TEST_F(FileMenu, OpenLoadsTheChosenProject)
     EXPECT_TRUE(action(QStringLiteral("menuNew"))->isEnabled());
     EXPECT_TRUE(action(QStringLiteral("menuSaveAs"))->isEnabled());
     EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
-    for (const char *name : {"menuP", "menuAvi", "menuFbmp", "menuFpanBmp"})
+    for (const char *name : {"menuP", "menuAvi", "menuExportVideo", "menuFbmp", "menuFpanBmp"})
         EXPECT_TRUE(action(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_TRUE(action(QStringLiteral("menuB_0"))->isChecked());
     EXPECT_EQ(action(QStringLiteral("menuRecent_0"))->text(), QStringLiteral("&1 ") + project);

@@ -31,6 +31,7 @@ public:
     std::optional<Colour> pictureTransparentColour() const override { return std::nullopt; }
     void setPictureTransparentColour(std::optional<Colour>) override {}
     void addSimulationControls(QWidget *controls) override;
+    void outputFormatChanged() override {}
 
     // The page of a tab ("tabPage_<index>").
     QWidget *page(int tab) const { return m_pages[static_cast<std::size_t>(tab)]; }

@@ -119,10 +119,11 @@ TEST_F(SimulationTest, FrameOnThePanControlsTab)
 TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
 {
     startEditor();
-    EXPECT_EQ(
-        keyboardOrder(EntityKind::PanControl),
-        QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel", "txtAcc", "txtDec",
-                     "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
+    // The default speed at PAL 16:9 is uneven: the smooth speed the hint offers follows vel.
+    EXPECT_EQ(keyboardOrder(EntityKind::PanControl),
+              QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel",
+                           "cmdSmoothSpeed_0", "txtAcc", "txtDec", "chkHide_4", "cmdNew_4", "cmdApply_4",
+                           "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
 TEST_F(SimulationTest, FirstExamplePlaysEveryPositionAndReturnsToTheStart)

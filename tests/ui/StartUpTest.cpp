@@ -105,8 +105,8 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
                                 QStringLiteral("&Tools"), QStringLiteral("&Help")}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))),
               QStringList({"&New", "&Open...", "&Save", "Save &As...", "-", "&Print Outline...", "-",
-                           "Make AV&I...", "Make &Frame BMP...", "Make Pan BMP...", "-", "", "", "", "", "-",
-                           "E&xit"}));
+                           "Make AV&I...", "Export &Video...", "Make &Frame BMP...", "Make Pan BMP...", "-",
+                           "", "", "", "", "-", "E&xit"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuSettings"))),
               QStringList({"Video &Format", "Aspect &Ratio", "&Background Color", "&AVI Background",
                            "Roll &Direction", "Separate &View Window"}));

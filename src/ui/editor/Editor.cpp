@@ -129,6 +129,11 @@ void Editor::addSimulationControls(QWidget *controls)
     m_panControls->addSimulationControls(controls);
 }
 
+void Editor::outputFormatChanged()
+{
+    m_panControls->outputFormatChanged();
+}
+
 std::unique_ptr<EditorPanel> createEditorPanel(EditorHost &host, QWidget *parent)
 {
     return std::make_unique<Editor>(host, parent);

@@ -38,6 +38,7 @@ public:
     std::optional<Colour> pictureTransparentColour() const override;
     void setPictureTransparentColour(std::optional<Colour> colour) override;
     void addSimulationControls(QWidget *controls) override;
+    void outputFormatChanged() override;
 
     EditorTab &tab(EntityKind kind) const { return *m_tabList[static_cast<std::size_t>(kindIndex(kind))]; }
 

@@ -65,6 +65,9 @@ public:
     // Puts the simulation's controls beside the pan-control list, whose tab
     // takes them over; in the keyboard order they follow the list.
     virtual void addSimulationControls(QWidget *controls) = 0;
+    // The video format or the aspect ratio changed (the Pan controls tab shows speeds in
+    // rows per frame of the output).
+    virtual void outputFormatChanged() = 0;
 };
 
 // Makes the editor the program uses, with its tab control a child of parent.

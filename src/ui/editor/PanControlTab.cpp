@@ -4,8 +4,11 @@
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"
+#include "PanSpeedHint.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
+#include "model/ParseNumber.h"
+#include "render/Geometry.h"
 #include "settings/EditorDefaults.h"
 
 #include <QCheckBox>
@@ -30,7 +33,7 @@ PanControlTab::PanControlTab(EditorContext &context)
           QStringLiteral(
               " Number of seconds to decelerate from the rolling velocity at end of this pan control "),
           7)),
-      m_hide(checkBox(QStringLiteral("chkHide_4"), QStringLiteral("Hide")))
+      m_hide(checkBox(QStringLiteral("chkHide_4"), QStringLiteral("Hide"))), m_speedHint(new PanSpeedHint)
 {
     QPushButton *refresh = pushButton(QStringLiteral("Command10"), QStringLiteral("refresh"),
                                       QStringLiteral(" Sets V to the current screen vertical position "));
@@ -38,7 +41,9 @@ PanControlTab::PanControlTab(EditorContext &context)
         boxRow({captioned(QStringLiteral("V"), m_v), refresh, captioned(QStringLiteral("pause (s)"), m_pause),
                 captioned(QStringLiteral("vel (v/s)"), m_vel), captioned(QStringLiteral("acc (s)"), m_acc),
                 captioned(QStringLiteral("dec (s)"), m_dec), m_hide}));
-    setBoxOrder({m_v, refresh, m_pause, m_vel, m_acc, m_dec, m_hide});
+    addBoxRow(boxRow({m_speedHint}, m_speedHint));
+    setBoxOrder({m_v, refresh, m_pause, m_vel, m_speedHint->offers()[0], m_speedHint->offers()[1], m_acc,
+                 m_dec, m_hide});
 
     watch(m_v, [this] { return numberBoxDiffers(m_v->text(), stored().v); });
     watch(m_pause, [this] { return numberBoxDiffers(m_pause->text(), stored().pause); });
@@ -49,6 +54,18 @@ PanControlTab::PanControlTab(EditorContext &context)
     // V from the view: the row at the top of the view.
     connect(refresh, &QPushButton::clicked, this,
             [this] { m_v->setText(integerText(host().scrollPosition())); });
+    // The hint follows the boxes; a speed it offers goes into vel as if typed.
+    connect(m_vel, &QLineEdit::textChanged, this, &PanControlTab::showSpeedHint);
+    connect(m_hide, &QCheckBox::toggled, this, &PanControlTab::showSpeedHint);
+    connect(m_speedHint, &PanSpeedHint::speedChosen, this,
+            [this](double vel) { m_vel->setText(panValueText(vel)); });
+}
+
+void PanControlTab::showSpeedHint()
+{
+    const ProjectSettings &settings = model().settings;
+    m_speedHint->showSpeed(ParseNumber(m_vel->text()), frameRate(settings), outputStretch(settings),
+                           m_hide->isChecked());
 }
 
 PanControlTab::~PanControlTab() = default;

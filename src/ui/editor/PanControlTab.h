@@ -3,7 +3,11 @@
 #include "EditorTab.h"
 #include "PanControlBoxes.h"
 
+class QPushButton;
+
 namespace quillaby {
+
+class PanSpeedHint;
 
 // The Pan controls tab: V with "refresh", pause, vel, acc, dec and Hide, and
 // beside the list the simulation's controls.
@@ -19,6 +23,8 @@ public:
     // Puts the simulation's button and progress bar beside the list; their
     // controls follow the list in the keyboard order.
     void addSimulationControls(QWidget *controls);
+    // The video format or the aspect ratio changed: the speed hint follows.
+    void outputFormatChanged() { showSpeedHint(); }
 
 protected:
     void showEntity(int slot) override;
@@ -29,6 +35,7 @@ protected:
 private:
     PanControlBoxes boxes() const;
     PanControlBoxes stored() const;
+    void showSpeedHint();
 
     QLineEdit *m_v;
     QLineEdit *m_pause;
@@ -36,6 +43,7 @@ private:
     QLineEdit *m_acc;
     QLineEdit *m_dec;
     QCheckBox *m_hide;
+    PanSpeedHint *m_speedHint;
 };
 
 } // namespace quillaby

@@ -23,12 +23,18 @@ constexpr int valueWidth = 220;
 
 } // namespace
 
+ProgressWindowTexts aviProgressWindowTexts()
+{
+    return {aviProgressCaption(), aviOutputFormatText(), cancelAviQuestion()};
+}
+
 AviProgressForm::AviProgressForm(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
-                                 QWidget *parent)
-    : QDialog(parent), m_cancel(std::move(cancel)), m_prompter(prompter)
+                                 QWidget *parent, ProgressWindowTexts texts)
+    : QDialog(parent), m_cancel(std::move(cancel)), m_prompter(prompter),
+      m_cancelQuestion(std::move(texts.cancelQuestion))
 {
     setObjectName(QStringLiteral("AviProgressForm"));
-    setWindowTitle(aviProgressCaption());
+    setWindowTitle(texts.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -45,7 +51,7 @@ AviProgressForm::AviProgressForm(const QString &fileName, std::function<void()> 
     m_completed = addValue(QStringLiteral("Completed: "), QStringLiteral("lblCompleted"));
     m_remaining = addValue(QStringLiteral("Remaining:"), QStringLiteral("lblRemaining"));
     addValue(QStringLiteral("Output Format:"), QStringLiteral("lblOutputFormat"))
-        ->setText(aviOutputFormatText());
+        ->setText(texts.outputFormat);
     m_fileName->setText(aviProgressFileName(fileName));
 
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
@@ -130,7 +136,7 @@ void AviProgressForm::reject()
 
 void AviProgressForm::closeEvent(QCloseEvent *event)
 {
-    if (!m_closingWithoutQuestion && m_prompter.ask(cancelAviQuestion()) != Answer::Yes) {
+    if (!m_closingWithoutQuestion && m_prompter.ask(m_cancelQuestion) != Answer::Yes) {
         event->ignore();
         return;
     }

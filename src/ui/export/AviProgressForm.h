@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Prompter.h"
 #include "output/ExportProgress.h"
 
 #include <QDialog>
@@ -13,21 +14,32 @@ class QPushButton;
 namespace quillaby {
 
 class PreGenerationBar;
-class Prompter;
+
+// What the progress window says of the export it shows.
+struct ProgressWindowTexts
+{
+    QString caption;
+    QString outputFormat;
+    // Asked when the window's close box is used.
+    Question cancelQuestion;
+};
+
+// "Make AVI", "Microsoft Video 1" and "Do you want to cancel the making of the AVI-file ?".
+ProgressWindowTexts aviProgressWindowTexts();
 
 // The "Make AVI" window: shown, not modal, while the AVI export runs, with
 // the pre-generation bar, the file name, the time saved, the percentage done,
 // the remaining time and the output format. Cancel (Command1) and Esc stop
 // the export at once; the close box asks first. Every close calls the cancel
-// action (ProgressBreak).
+// action (ProgressBreak). Other video exports show it with their own texts.
 class AviProgressForm : public QDialog, public ExportProgress
 {
     Q_OBJECT
 
 public:
-    // fileName: the AVI file being written; cancel: asks the export to stop.
+    // fileName: the file being written; cancel: asks the export to stop.
     AviProgressForm(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
-                    QWidget *parent);
+                    QWidget *parent, ProgressWindowTexts texts = aviProgressWindowTexts());
 
     // Shows the window, centred on its parent, with the bar black.
     void start();
@@ -52,6 +64,7 @@ private:
 
     std::function<void()> m_cancel;
     Prompter &m_prompter;
+    Question m_cancelQuestion;
     PreGenerationBar *m_bar = nullptr;
     QLabel *m_fileName = nullptr;
     QLabel *m_saved = nullptr;

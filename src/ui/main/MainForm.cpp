@@ -18,6 +18,7 @@
 #include "ui/export/AviCommand.h"
 #include "ui/export/BmpCommands.h"
 #include "ui/export/PrintOutlineCommand.h"
+#include "ui/export/VideoCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -127,6 +128,8 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
         std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    m_videoCommand = std::make_unique<VideoCommand>(m_model, m_composer, m_prompter, m_dialogs, m_fileDialog,
+                                                    *m_fileCommands, window);
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
@@ -138,6 +141,8 @@ void MainForm::connectOutputCommands(Printers *printers)
     BmpCommands *bmp = m_bmpCommands.get();
     AviCommand *avi = m_aviCommand.get();
     connect(m_menus.makeAvi, &QAction::triggered, this, [avi] { avi->makeAvi(); });
+    VideoCommand *video = m_videoCommand.get();
+    connect(m_menus.exportVideo, &QAction::triggered, this, [video] { video->exportVideo(); });
     connect(m_menus.makeFrameBmp, &QAction::triggered, this, [bmp] { bmp->makeFrameBmp(); });
     connect(m_menus.makePanBmp, &QAction::triggered, this, [bmp] { bmp->makePanBmp(); });
 }
@@ -146,6 +151,8 @@ void MainForm::connectSettingsMenu()
 {
     connect(m_settingsMenu, &SettingsMenu::projectSettingChanged, this, &MainForm::projectChanged);
     connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
+    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
+            [this] { m_editor->outputFormatChanged(); });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
         redrawModel();

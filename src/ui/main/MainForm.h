@@ -23,6 +23,7 @@ class QScrollBar;
 namespace quillaby {
 
 class AviCommand;
+class VideoCommand;
 class BmpCommands;
 class Printers;
 class PrintOutlineCommand;
@@ -74,6 +75,7 @@ public:
     EditorPanel &editor() const { return *m_editor; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
     AviCommand &aviCommand() const { return *m_aviCommand; }
+    VideoCommand &videoCommand() const { return *m_videoCommand; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<BmpCommands> m_bmpCommands;
     std::unique_ptr<AviCommand> m_aviCommand;
+    std::unique_ptr<VideoCommand> m_videoCommand;
     std::unique_ptr<Printers> m_systemPrinters;
     std::unique_ptr<PrintOutlineCommand> m_printOutline;
     WheelScroll *m_wheel = nullptr;

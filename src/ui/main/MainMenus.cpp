@@ -33,6 +33,8 @@ void createFileMenu(QMenuBar *menuBar, MainMenus &menus)
                                      QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     menus.makeAvi = addMenuItem(file, QStringLiteral("menuAvi"), QStringLiteral("Make AV&I..."));
+    menus.exportVideo =
+        addMenuItem(file, QStringLiteral("menuExportVideo"), QStringLiteral("Export &Video..."));
     menus.makeFrameBmp = addMenuItem(file, QStringLiteral("menuFbmp"), QStringLiteral("Make &Frame BMP..."));
     menus.makePanBmp = addMenuItem(file, QStringLiteral("menuFpanBmp"), QStringLiteral("Make Pan BMP..."));
     file->addSeparator();

@@ -20,6 +20,7 @@ struct MainMenus
     QAction *saveAs = nullptr;         // menuSaveAs
     QAction *printOutline = nullptr;   // menuP
     QAction *makeAvi = nullptr;        // menuAvi
+    QAction *exportVideo = nullptr;    // menuExportVideo
     QAction *makeFrameBmp = nullptr;   // menuFbmp
     QAction *makePanBmp = nullptr;     // menuFpanBmp
     std::array<QAction *, 4> recent{}; // menuRecent_0 .. menuRecent_3
@@ -37,8 +38,12 @@ struct MainMenus
     QAction *helpSearch = nullptr;     // menuHelpSearch
     QAction *about = nullptr;          // menuAbout
 
-    // Print Outline, Make AVI, Make Frame BMP and Make Pan BMP: enabled while the model has content.
-    QList<QAction *> outputCommands() const { return {printOutline, makeAvi, makeFrameBmp, makePanBmp}; }
+    // Print Outline, Make AVI, Export Video, Make Frame BMP and Make Pan BMP: enabled while the
+    // model has content.
+    QList<QAction *> outputCommands() const
+    {
+        return {printOutline, makeAvi, exportVideo, makeFrameBmp, makePanBmp};
+    }
 };
 
 // Fills the menu bar: File, then the Settings menu given, then Tools and Help.

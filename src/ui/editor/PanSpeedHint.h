@@ -1,0 +1,45 @@
+#pragma once
+
+#include "motion/RollSpeed.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace quillaby {
+
+// Under the pan control's boxes: the speed of the vel box in output rows per frame at the
+// project's video format and, when the frames would not all move by the same whole number
+// of rows, buttons with the nearest speeds that do ("75 px/s (3 rows)"). The hint changes
+// nothing by itself: a button asks, through speedChosen, for its speed to go into the box.
+class PanSpeedHint : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanSpeedHint(QWidget *parent = nullptr);
+
+    // Shows the speed vel (pixels per second) of a shown pan control; nothing for a hidden
+    // one or one that only rests.
+    void showSpeed(double vel, double frameRate, double stretch, bool hidden);
+
+    // The buttons that offer speeds, in the keyboard order of the tab.
+    std::array<QPushButton *, 2> offers() const { return m_offers; }
+
+Q_SIGNALS:
+    void speedChosen(double vel);
+
+private:
+    QLabel *m_rows;
+    std::array<QPushButton *, 2> m_offers;
+    std::vector<SmoothSpeed> m_offered;
+};
+
+// "3.36 rows per frame": the rows to a hundredth, in the locale's form.
+QString rowsPerFrameText(double rows);
+// "75 px/s (3 rows)"
+QString smoothSpeedCaption(const SmoothSpeed &speed);
+
+} // namespace quillaby

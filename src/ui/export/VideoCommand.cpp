@@ -1,0 +1,141 @@
+#include "VideoCommand.h"
+
+#include "AviProgressForm.h"
+#include "OutputWindow.h"
+#include "VideoExportDialog.h"
+#include "model/ReplaceFileQuestion.h"
+#include "output/VideoTarget.h"
+#include "platform/VideoWriter.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/FileDialog.h"
+#include "ui/main/FileCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillaby {
+
+namespace {
+
+struct SaveDialogFormat
+{
+    QString filter;
+    QString extension;
+};
+
+SaveDialogFormat saveDialogFormat(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::ProRes4444:
+        return {QStringLiteral("QuickTime Movies (*.mov)|*.mov|All Files (*.*)|*.*"), QStringLiteral("mov")};
+    case VideoCodec::PngSequence:
+        return {QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*"), QStringLiteral("png")};
+    default:
+        return {QStringLiteral("MP4 Videos (*.mp4)|*.mp4|All Files (*.*)|*.*"), QStringLiteral("mp4")};
+    }
+}
+
+ProgressWindowTexts progressTexts(VideoCodec codec)
+{
+    Question cancel;
+    cancel.text = QStringLiteral("Do you want to cancel the export of the video?");
+    return {QStringLiteral("Export Video"), videoFormatCaption(codec), cancel};
+}
+
+// The file whose presence asks the replace question: the video, or the first frame.
+QString firstFile(const QString &target, VideoCodec codec)
+{
+    return codec == VideoCodec::PngSequence ? pngSequenceFileName(target, 1) : target;
+}
+
+} // namespace
+
+QString noPanControlForVideoMessage()
+{
+    return QStringLiteral("At least one pan control needs to be specified before a video can be made.");
+}
+
+QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec)
+{
+    const QString extension = QLatin1Char('.') + saveDialogFormat(codec).extension;
+    QString name = chosenName;
+    if (filterIndex == 0 && !name.endsWith(extension, Qt::CaseInsensitive))
+        name += extension;
+    if (codec == VideoCodec::PngSequence)
+        return pngSequencePattern(name, QFileInfo(name).completeBaseName());
+    return name;
+}
+
+VideoCommand::VideoCommand(const CreditsModel &model, Composer &composer, Prompter &prompter,
+                           Dialogs &dialogs, FileDialog &fileDialog, FileCommands &fileCommands,
+                           OutputWindow &window)
+    : m_model(model), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
+      m_fileDialog(fileDialog), m_fileCommands(fileCommands), m_window(window)
+{}
+
+void VideoCommand::exportVideo()
+{
+    if (m_progressForm)
+        return;
+    if (m_model.panControls.liveCount() == 0) {
+        m_prompter.warning(noPanControlForVideoMessage());
+        return;
+    }
+    if (!m_fileCommands.maybeSave() || !chooseOptions())
+        return;
+    if (const std::optional<QString> target = chooseTarget())
+        runExport(*target);
+}
+
+bool VideoCommand::chooseOptions()
+{
+    VideoExportDialog dialog(m_options, m_window.outputParent());
+    if (m_dialogs.exec(dialog) != QDialog::Accepted)
+        return false;
+    m_options = dialog.options();
+    return true;
+}
+
+// What the export writes; nothing when the user cancels or keeps an existing file.
+std::optional<QString> VideoCommand::chooseTarget()
+{
+    const SaveDialogFormat format = saveDialogFormat(m_options.codec);
+    const std::optional<FileChoice> choice =
+        m_fileDialog.save(QStringLiteral("Name of Video File"), format.filter, 0, format.extension);
+    if (!choice)
+        return std::nullopt;
+    const QString target = videoTargetName(choice->path, choice->filterIndex, m_options.codec);
+    const QString existing = firstFile(target, m_options.codec);
+    if (QFileInfo::exists(existing)) {
+        if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
+            return std::nullopt;
+        // Frames of a sequence are replaced one by one as they are written.
+        if (m_options.codec != VideoCodec::PngSequence)
+            QFile::remove(existing);
+    }
+    return target;
+}
+
+void VideoCommand::runExport(const QString &target)
+{
+    VideoExport exporter(m_model, m_composer, m_prompter, m_options);
+    AviProgressForm progress(
+        target, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent(),
+        progressTexts(m_options.codec));
+    m_progressForm = &progress;
+    m_window.outputStarts();
+    const int viewPosition = m_window.scrollPosition();
+    m_window.setTakesInput(false);
+    progress.start();
+    const VideoExportResult result = exporter.run(target, progress);
+
+    m_window.setTakesInput(true);
+    m_window.outputFinished(result.viewComposition);
+    m_window.setScrollPosition(viewPosition);
+    progress.finish();
+    m_progressForm = nullptr;
+    if (result.saved())
+        m_window.showStatus(result.statusText);
+}
+
+} // namespace quillaby

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "output/VideoExport.h"
+
+namespace quillaby {
+
+class AviProgressForm;
+class Dialogs;
+class FileCommands;
+class FileDialog;
+class OutputWindow;
+
+// File > "Export &Video...": the roll as H.264, ProRes 4444 or a PNG sequence. Refuses a
+// roll without pan controls, asks about unsaved changes, asks for the format in the Export
+// Video dialog (the choice is kept for the next time), chooses the file (the replace
+// question for an existing one), then runs the export with the progress window of Make AVI
+// while the main window takes no input, and brings the view back as it was.
+class VideoCommand
+{
+public:
+    VideoCommand(const CreditsModel &model, Composer &composer, Prompter &prompter, Dialogs &dialogs,
+                 FileDialog &fileDialog, FileCommands &fileCommands, OutputWindow &window);
+
+    void exportVideo();
+
+    // The progress window while an export runs; null otherwise.
+    AviProgressForm *progressForm() const { return m_progressForm; }
+    const VideoExportOptions &options() const { return m_options; }
+
+private:
+    bool chooseOptions();
+    std::optional<QString> chooseTarget();
+    void runExport(const QString &target);
+
+    const CreditsModel &m_model;
+    Composer &m_composer;
+    Prompter &m_prompter;
+    Dialogs &m_dialogs;
+    FileDialog &m_fileDialog;
+    FileCommands &m_fileCommands;
+    OutputWindow &m_window;
+    VideoExportOptions m_options;
+    AviProgressForm *m_progressForm = nullptr;
+};
+
+// Shown (warning icon) when the pan-control list is empty:
+// "At least one pan control needs to be specified before a video can be made."
+QString noPanControlForVideoMessage();
+
+// The file (or, for a PNG sequence, the pattern of the frame files) that a name chosen in
+// the save dialog stands for: with the first filter the format's extension is added unless
+// the name ends in it; "roll.png" becomes "roll_%05d.png".
+QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec);
+
+} // namespace quillaby

@@ -1,0 +1,208 @@
+#include "ui/export/VideoCommand.h"
+#include "VideoTools.h"
+#include "WindowFixture.h"
+#include "ui/export/AviProgressForm.h"
+#include "ui/export/VideoExportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
+namespace quillaby::testing {
+namespace {
+
+// What the Export Video dialog is told, as a user fills it in.
+struct DialogAnswer
+{
+    int format = 0; // H.264, ProRes 4444, PNG
+    int quality = 18;
+    bool transparent = false;
+    bool accept = true;
+};
+
+class ExportVideo : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!haveFfmpeg())
+            GTEST_SKIP() << "ffmpeg is not on PATH";
+        start();
+        openThroughDialog(copyFixture(QStringLiteral("small.qby"), QStringLiteral("small.qby")));
+        prompter.clear();
+    }
+
+    // Answers the next Export Video dialog; records what it offered.
+    void scriptDialog(const DialogAnswer &answer)
+    {
+        dialogs.onExec = [this, answer](QDialog &dialog) {
+            offered.emplace();
+            auto *format = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoFormat"));
+            auto *quality = dialog.findChild<QSpinBox *>(QStringLiteral("txtQuality"));
+            auto *transparent = dialog.findChild<QCheckBox *>(QStringLiteral("chkTransparent"));
+            EXPECT_TRUE(format && quality && transparent);
+            if (!format || !quality || !transparent)
+                return int(QDialog::Rejected);
+            offered->format = format->currentIndex();
+            offered->quality = quality->value();
+            offered->transparent = transparent->isChecked();
+            format->setCurrentIndex(answer.format);
+            // Quality only for H.264, the background only for the formats with alpha.
+            EXPECT_EQ(quality->isEnabled(), answer.format == 0);
+            EXPECT_EQ(transparent->isEnabled(), answer.format != 0);
+            if (quality->isEnabled())
+                quality->setValue(answer.quality);
+            if (transparent->isEnabled())
+                transparent->setChecked(answer.transparent);
+            return int(answer.accept ? QDialog::Accepted : QDialog::Rejected);
+        };
+    }
+
+    // Runs File > Export Video with the dialog's answer and the chosen file; `step` runs with
+    // the progress window whenever the export lets events run, until it returns true.
+    void exportVideo(const DialogAnswer &answer, const QString &file,
+                     const std::function<bool(AviProgressForm &)> &step = {})
+    {
+        scriptDialog(answer);
+        if (!file.isEmpty())
+            dialogs.scriptFile(file);
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *window = form->findChild<AviProgressForm *>();
+            if (window && window->isVisible() && step && step(*window))
+                timer.stop();
+        });
+        timer.start();
+        click(QStringLiteral("menuExportVideo"));
+        EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_EQ(dialogs.unansweredScript(), 0);
+    }
+
+    QString label(const AviProgressForm &window, const char *name) const
+    {
+        return window.findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+    std::optional<DialogAnswer> offered;
+};
+
+TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
+{
+    scrollBar()->setValue(40);
+    int samples = 0;
+    exportVideo({0, 23}, path(QStringLiteral("roll")), [&](AviProgressForm &window) {
+        ++samples;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Export Video"));
+        EXPECT_EQ(label(window, "lblFilename"), QStringLiteral("roll.mp4"));
+        EXPECT_EQ(label(window, "lblOutputFormat"), QStringLiteral("H.264 video (MP4)"));
+        EXPECT_FALSE(form->isEnabled());
+        return false;
+    });
+    const QString file = path(QStringLiteral("roll.mp4"));
+    EXPECT_GT(samples, 0);
+    EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
+    EXPECT_EQ(status(),
+              QStringLiteral("   The video file '") + file + QStringLiteral("' is successfully saved."));
+    EXPECT_EQ(scrollBar()->value(), 40);
+
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u); // the project, then the video
+    const FileDialogRequest &request = dialogs.fileRequests().back().request;
+    EXPECT_EQ(request.title, QStringLiteral("Name of Video File"));
+    EXPECT_EQ(request.filter, QStringLiteral("MP4 Videos (*.mp4)|*.mp4|All Files (*.*)|*.*"));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("mp4"));
+    const ProbedVideo video = probeVideo(file);
+    EXPECT_EQ(video.codec, QStringLiteral("h264"));
+    EXPECT_GT(video.frames, 10);
+    EXPECT_EQ(video.frameRate, QStringLiteral("25/1"));
+
+    // The dialog starts with the last choice.
+    exportVideo({0, 18, false, false}, QString());
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->format, 0);
+    EXPECT_EQ(offered->quality, 23);
+}
+
+TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
+{
+    exportVideo({2, 18, true}, path(QStringLiteral("frames/roll.png")));
+    EXPECT_TRUE(prompter.empty());
+    const QStringList files = QDir(path(QStringLiteral("frames"))).entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(files.first(), QStringLiteral("roll_00001.png"));
+    const QImage first(path(QStringLiteral("frames/roll_00001.png")));
+    EXPECT_TRUE(first.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(first.pixel(2, 2)), 0);
+
+    // Again into the same name: the first frame exists, and No keeps everything.
+    const QDateTime written = QFileInfo(path(QStringLiteral("frames/roll_00001.png"))).lastModified();
+    prompter.script(Answer::No);
+    exportVideo({2, 18, true}, path(QStringLiteral("frames/roll.png")));
+    ASSERT_EQ(prompter.texts().size(), 1u);
+    EXPECT_TRUE(prompter.texts()[0].startsWith(path(QStringLiteral("frames/roll_00001.png"))));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("frames/roll_00001.png"))).lastModified(), written);
+}
+
+TEST_F(ExportVideo, CancelInTheProgressWindowKeepsAShorterProResFile)
+{
+    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](AviProgressForm &window) {
+        if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
+            return false;
+        EXPECT_EQ(label(window, "lblOutputFormat"), QStringLiteral("ProRes 4444 video (MOV)"));
+        window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        return true;
+    });
+    EXPECT_TRUE(prompter.empty());
+    EXPECT_FALSE(status().contains(QStringLiteral("successfully")));
+    const ProbedVideo video = probeVideo(path(QStringLiteral("roll.mov")));
+    EXPECT_EQ(video.codec, QStringLiteral("prores"));
+    EXPECT_GE(video.frames, 1);
+}
+
+TEST_F(ExportVideo, RefusalsAndCancelledDialogsWriteNothing)
+{
+    // The dialog cancelled: no file dialog.
+    exportVideo({0, 18, false, false}, QString());
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);
+
+    // The file dialog cancelled.
+    scriptDialog({});
+    dialogs.scriptCancel();
+    click(QStringLiteral("menuExportVideo"));
+    EXPECT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty());
+
+    // Without pan controls.
+    form->model().panControls.clear();
+    click(QStringLiteral("menuExportVideo"));
+    EXPECT_EQ(prompter.texts(), std::vector<QString>{noPanControlForVideoMessage()});
+}
+
+TEST(VideoTargetName, AddsTheExtensionOfTheFormatUnderItsFilter)
+{
+    const struct
+    {
+        const char *chosen;
+        int filter;
+        VideoCodec codec;
+        const char *target;
+    } cases[] = {
+        {"/f/roll", 0, VideoCodec::H264, "/f/roll.mp4"},
+        {"/f/roll.MP4", 0, VideoCodec::H264, "/f/roll.MP4"},
+        {"/f/roll.mpg", 1, VideoCodec::H264, "/f/roll.mpg"},
+        {"/f/roll", 0, VideoCodec::ProRes4444, "/f/roll.mov"},
+        {"/f/roll", 0, VideoCodec::PngSequence, "/f/roll_%05d.png"},
+        {"/f/take_%05d.png", 0, VideoCodec::PngSequence, "/f/take_%05d.png"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.codec), QLatin1String(c.target));
+}
+
+} // namespace
+} // namespace quillaby::testing
