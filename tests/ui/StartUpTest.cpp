@@ -103,10 +103,26 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
         bar << item->text();
     EXPECT_EQ(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Settings"),
                                 QStringLiteral("&Tools"), QStringLiteral("&Help")}));
-    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))),
-              QStringList({"&New", "&Open...", "&Save", "Save &As...", "-", "&Print Outline...", "-",
-                           "Make AV&I...", "Export &Video...", "Make &Frame BMP...", "Make Pan BMP...", "-",
-                           "", "", "", "", "-", "E&xit"}));
+    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))), QStringList({"&New",
+                                                                               "&Open...",
+                                                                               "&Save",
+                                                                               "Save &As...",
+                                                                               "-",
+                                                                               "Import &Credits...",
+                                                                               "-",
+                                                                               "&Print Outline...",
+                                                                               "-",
+                                                                               "Make AV&I...",
+                                                                               "Export &Video...",
+                                                                               "Make &Frame BMP...",
+                                                                               "Make Pan BMP...",
+                                                                               "-",
+                                                                               "",
+                                                                               "",
+                                                                               "",
+                                                                               "",
+                                                                               "-",
+                                                                               "E&xit"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuSettings"))),
               QStringList({"Video &Format", "Aspect &Ratio", "&Background Color", "&AVI Background",
                            "Roll &Direction", "Separate &View Window"}));
@@ -123,7 +139,7 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuRollDirection"))),
               QStringList({"&1 normal", "&2 reverse"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuTools"))),
-              QStringList({"&Vertical Offset...", "-", "Picture &Crop Area...",
+              QStringList({"&Vertical Offset...", "&Fit Roll to Duration...", "-", "Picture &Crop Area...",
                            "Picture &Transparent Color...", "-", "&Unhide All"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuHelp"))),
               QStringList(

@@ -19,9 +19,11 @@
 #include "ui/export/BmpCommands.h"
 #include "ui/export/PrintOutlineCommand.h"
 #include "ui/export/VideoCommand.h"
+#include "ui/import/ImportCreditsCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
+#include "ui/tools/FitDurationCommand.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
@@ -93,6 +95,7 @@ MainForm::MainForm(const MainFormServices &services)
     connectOutputCommands(services.printers);
     connectSettingsMenu();
     connectToolsAndHelp();
+    connectCreditsCommands();
     connectViews();
     createSimulation();
     startUp();
@@ -171,6 +174,39 @@ void MainForm::connectToolsAndHelp()
     connect(m_menus.about, &QAction::triggered, this, &MainForm::showAbout);
     // When the session ends the program closes without questions.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_askOnClose = false; });
+}
+
+void MainForm::connectCreditsCommands()
+{
+    // TODO(issue-15): each change becomes one step of the project document's undo stack.
+    m_importCredits = std::make_unique<ImportCreditsCommand>(
+        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, this, [this](const ImportPlan &plan) {
+            applyImport(m_model, plan);
+            creditsChanged();
+        });
+    m_fitDuration = std::make_unique<FitDurationCommand>(m_model, m_composer, m_dialogs, this,
+                                                         [this](const std::vector<PanSpeed> &speeds) {
+                                                             applyPanSpeeds(m_model, speeds);
+                                                             creditsChanged();
+                                                         });
+    // Like the editor's Apply, they change nothing while the roll plays.
+    const auto run = [this](auto command) {
+        if (isSimulationPlaying())
+            return;
+        if (const QString done = command(); !done.isEmpty())
+            showStatus(done);
+    };
+    connect(m_menus.importCredits, &QAction::triggered, this,
+            [this, run] { run([this] { return m_importCredits->importCredits(); }); });
+    connect(m_menus.fitDuration, &QAction::triggered, this,
+            [this, run] { run([this] { return m_fitDuration->fitDuration(); }); });
+}
+
+void MainForm::creditsChanged()
+{
+    m_editor->rebuildLists();
+    redrawModel();
+    projectChanged();
 }
 
 void MainForm::connectViews()

@@ -23,6 +23,8 @@ class QScrollBar;
 namespace quillaby {
 
 class AviCommand;
+class FitDurationCommand;
+class ImportCreditsCommand;
 class VideoCommand;
 class BmpCommands;
 class Printers;
@@ -142,6 +144,9 @@ private:
     void connectOutputCommands(Printers *printers);
     void connectSettingsMenu();
     void connectToolsAndHelp();
+    void connectCreditsCommands();
+    // An import or a fit changed the model.
+    void creditsChanged();
     void connectViews();
     void createSimulation();
     // Before an output and before another project replaces the model.
@@ -184,6 +189,8 @@ private:
     std::unique_ptr<VideoCommand> m_videoCommand;
     std::unique_ptr<Printers> m_systemPrinters;
     std::unique_ptr<PrintOutlineCommand> m_printOutline;
+    std::unique_ptr<ImportCreditsCommand> m_importCredits;
+    std::unique_ptr<FitDurationCommand> m_fitDuration;
     WheelScroll *m_wheel = nullptr;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;

@@ -29,6 +29,9 @@ void createFileMenu(QMenuBar *menuBar, MainMenus &menus)
                              QKeySequence(Qt::CTRL | Qt::Key_S));
     menus.saveAs = addMenuItem(file, QStringLiteral("menuSaveAs"), QStringLiteral("Save &As..."));
     file->addSeparator();
+    menus.importCredits =
+        addMenuItem(file, QStringLiteral("menuImportCredits"), QStringLiteral("Import &Credits..."));
+    file->addSeparator();
     menus.printOutline = addMenuItem(file, QStringLiteral("menuP"), QStringLiteral("&Print Outline..."),
                                      QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -52,6 +55,8 @@ void createToolsMenu(QMenuBar *menuBar, MainMenus &menus)
     QMenu *tools = menus.tools = addMenu(menuBar, QStringLiteral("menuTools"), QStringLiteral("&Tools"));
     menus.verticalOffset = addMenuItem(tools, QStringLiteral("menuTO"), QStringLiteral("&Vertical Offset..."),
                                        QKeySequence(Qt::Key_F5));
+    menus.fitDuration =
+        addMenuItem(tools, QStringLiteral("menuFitDuration"), QStringLiteral("&Fit Roll to Duration..."));
     tools->addSeparator();
     menus.pictureCrop = addMenuItem(tools, QStringLiteral("menuTC"), QStringLiteral("Picture &Crop Area..."));
     menus.pictureTransparent =

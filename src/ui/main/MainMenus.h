@@ -18,6 +18,7 @@ struct MainMenus
     QAction *open = nullptr;           // menuOpen
     QAction *save = nullptr;           // menuSave
     QAction *saveAs = nullptr;         // menuSaveAs
+    QAction *importCredits = nullptr;  // menuImportCredits
     QAction *printOutline = nullptr;   // menuP
     QAction *makeAvi = nullptr;        // menuAvi
     QAction *exportVideo = nullptr;    // menuExportVideo
@@ -28,6 +29,7 @@ struct MainMenus
 
     QMenu *tools = nullptr;
     QAction *verticalOffset = nullptr;     // menuTO
+    QAction *fitDuration = nullptr;        // menuFitDuration
     QAction *pictureCrop = nullptr;        // menuTC
     QAction *pictureTransparent = nullptr; // menuTT
     QAction *unhideAll = nullptr;          // menuSU

@@ -1,0 +1,53 @@
+#include "ImportCreditsCommand.h"
+
+#include "CreditsImportDialog.h"
+#include "model/Prompter.h"
+#include "render/Composer.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace quillaby {
+
+namespace {
+
+const QString dialogTitle = QStringLiteral("Import Credits");
+const QString spreadsheetFilter =
+    QStringLiteral("Spreadsheet Files (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt|All Files (*.*)|*.*");
+
+} // namespace
+
+QString creditsImportedStatusText(const QString &path, const ImportPlan &plan)
+{
+    return QStringLiteral("   Credits imported from '%1': %2 text fields from row %3 to %4.")
+        .arg(path)
+        .arg(plan.layout.fields.size())
+        .arg(plan.layout.top)
+        .arg(plan.layout.bottom);
+}
+
+ImportCreditsCommand::ImportCreditsCommand(const CreditsModel &model, const Composer &composer,
+                                           Prompter &prompter, Dialogs &dialogs, FileDialog &fileDialog,
+                                           QWidget *parent, Commit commit)
+    : m_model(model), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
+      m_fileDialog(fileDialog), m_parent(parent), m_commit(std::move(commit))
+{}
+
+QString ImportCreditsCommand::importCredits()
+{
+    const std::optional<FileChoice> file = m_fileDialog.open(dialogTitle, spreadsheetFilter);
+    if (!file)
+        return {};
+    const std::variant<CsvTable, CsvFailure> read = readCsvFile(file->path);
+    if (const auto *failure = std::get_if<CsvFailure>(&read)) {
+        m_prompter.warning(importNotReadMessage(file->path, failure->reason));
+        return {};
+    }
+    const int start = defaultImportStart(m_composer.lastResult().modelHeight, ImportOptions::defaultGap);
+    CreditsImportDialog dialog(std::get<CsvTable>(read), file->path, m_model, start, m_parent);
+    if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.plan())
+        return {};
+    const ImportPlan plan = *dialog.plan();
+    m_commit(plan);
+    return creditsImportedStatusText(file->path, plan);
+}
+
+} // namespace quillaby
