@@ -24,6 +24,8 @@ public:
     // defaults of the settings, and composes it for the view.
     bool load(const QString &projectPath, SettingsFile &settings);
 
+    // Adds the credits of a CSV or TSV file (CreditsImport.h) and composes again.
+    bool importCredits(const QString &path, std::optional<int> start, int gap);
     bool printInfo();
     bool printPositions();
     bool writePanBmp(const QString &path);
