@@ -5,6 +5,7 @@
 #include "TerminalProgress.h"
 
 #include "import/CreditsImport.h"
+#include "motion/FitToDuration.h"
 #include "motion/PlanningProgress.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
@@ -95,6 +96,20 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
     applyImport(m_model, std::get<ImportPlan>(plan));
     m_planner.reset();
     m_composition = m_composer.DrawContents(false, true, 1);
+    return true;
+}
+
+bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
+{
+    const FitRequest request{seconds, wholeRowsPerFrame, frameRate(m_model.settings),
+                             outputStretch(m_model.settings)};
+    const auto fitted = fitRollToDuration(m_model, m_composition.modelHeight, request);
+    if (const auto *refusal = std::get_if<QString>(&fitted))
+        return report(*refusal);
+    const FitResult &result = std::get<FitResult>(fitted);
+    applyPanSpeeds(m_model, result.after);
+    m_planner.reset();
+    m_prompter.information(result.summary());
     return true;
 }
 
@@ -202,6 +217,8 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     if (!options.importFile.isEmpty())
         outputs.emplace_back(
             [&] { return job.importCredits(options.importFile, options.importStart, options.importGap); });
+    if (options.fitDuration)
+        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
     if (options.info)
         outputs.emplace_back([&] { return job.printInfo(); });
     if (options.positions)

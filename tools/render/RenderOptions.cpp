@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include "import/CreditsImport.h"
+#include "motion/RollDuration.h"
 #include "output/VideoTarget.h"
 
 #include <QCommandLineParser>
@@ -64,6 +65,18 @@ struct Options
     QCommandLineOption importGap{QStringLiteral("import-gap"),
                                  QStringLiteral("The rows between imported sections (default 40)."),
                                  QStringLiteral("ROWS"), QString::number(ImportOptions::defaultGap)};
+    QCommandLineOption fitDuration{
+        QStringLiteral("fit-duration"),
+        QStringLiteral(
+            "Before making the outputs, scales the speeds of the moving pan controls by one factor "
+            "(their ramps alike, pauses kept) so that the roll lasts SECONDS (or MM:SS.FFF), then "
+            "takes for each the nearest speed that moves whole rows per frame; the duration reached "
+            "is told on stderr."),
+        QStringLiteral("SECONDS")};
+    QCommandLineOption fitExact{
+        QStringLiteral("fit-exact"),
+        QStringLiteral("With --fit-duration: keeps the scaled speeds as they are, so that "
+                       "the roll lasts the target to within one frame.")};
     QCommandLineOption info{
         QStringLiteral("info"),
         QStringLiteral("Prints the project's geometry, roll, entity counts and the speed of each pan "
@@ -127,9 +140,9 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help, version, import, importStart, importGap, info, positions, panBmp, frameBmp,
-                           position, outlinePdf, avi, rawVideo, video, codec, crf, transparent, save,
-                           settings});
+        parser.addOptions({help,     version,   import, importStart, importGap,   fitDuration, fitExact,
+                           info,     positions, panBmp, frameBmp,    position,    outlinePdf,  avi,
+                           rawVideo, video,     codec,  crf,         transparent, save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -237,6 +250,23 @@ QString versionText()
         .arg(QUILLABY_VERSION_PATCH);
 }
 
+// The target of --fit-duration, or what is wrong with it.
+std::variant<RenderOptions, RenderUsageError> fitOptions(const QCommandLineParser &parser,
+                                                         const Options &options, RenderOptions result)
+{
+    if (parser.isSet(options.fitExact) && !parser.isSet(options.fitDuration))
+        return RenderUsageError{QStringLiteral("--fit-exact goes with --fit-duration.")};
+    if (!parser.isSet(options.fitDuration))
+        return result;
+    result.fitDuration = parseDuration(parser.value(options.fitDuration));
+    if (!result.fitDuration || !(*result.fitDuration > 0))
+        return RenderUsageError{
+            QStringLiteral("--fit-duration needs seconds (90, 89.5) or minutes and seconds "
+                           "(1:30, 01:29.960) above 0.")};
+    result.fitExact = parser.isSet(options.fitExact);
+    return result;
+}
+
 } // namespace
 
 ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
@@ -284,7 +314,10 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     auto withImport = importOptions(parser, options, result);
     if (auto *usage = std::get_if<RenderUsageError>(&withImport))
         return *usage;
-    auto withVideo = videoOptions(parser, options, std::get<RenderOptions>(withImport));
+    auto withFit = fitOptions(parser, options, std::get<RenderOptions>(withImport));
+    if (auto *usage = std::get_if<RenderUsageError>(&withFit))
+        return *usage;
+    auto withVideo = videoOptions(parser, options, std::get<RenderOptions>(withFit));
     if (auto *usage = std::get_if<RenderUsageError>(&withVideo))
         return *usage;
     return std::get<RenderOptions>(withVideo);

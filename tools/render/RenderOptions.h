@@ -21,6 +21,10 @@ struct RenderOptions
     // The row of the imported credits; none: below the project's content.
     std::optional<int> importStart;
     int importGap = 40;
+    // The roll made to last this many seconds, before any output.
+    std::optional<double> fitDuration;
+    // Speeds that need not move whole rows per frame: the roll lasts the target to within a frame.
+    bool fitExact = false;
     bool info = false;
     bool positions = false;
     QString panBmp;
