@@ -30,18 +30,29 @@ PanSpeed scaled(const PanSpeed &speed, double factor)
     return {speed.slot, speed.vel * factor, speed.acc / factor, speed.dec / factor};
 }
 
-// The speed nearest to vel that moves whole rows per frame, its ramps scaled alike.
+// The speed nearest to vel that moves whole rows per frame, exactly, its ramps scaled alike.
 PanSpeed judderFree(const PanSpeed &speed, double framerate, double stretch)
 {
     const RollSpeed roll = rollSpeed(speed.vel, framerate, stretch);
-    if (roll.smooth || roll.nearest.empty())
-        return speed;
-    double nearest = roll.nearest.front().vel;
-    for (const SmoothSpeed &candidate : roll.nearest) {
-        if (std::abs(candidate.vel - speed.vel) < std::abs(nearest - speed.vel))
-            nearest = candidate.vel;
+    // A speed within the tolerance of whole rows is made whole, so that no row is lost over a long roll.
+    double nearest = std::round(speed.vel / framerate) * framerate;
+    if (!roll.smooth && !roll.nearest.empty()) {
+        nearest = roll.nearest.front().vel;
+        for (const SmoothSpeed &candidate : roll.nearest) {
+            if (std::abs(candidate.vel - speed.vel) < std::abs(nearest - speed.vel))
+                nearest = candidate.vel;
+        }
     }
-    return scaled(speed, nearest / speed.vel);
+    PanSpeed smooth = scaled(speed, nearest / speed.vel);
+    smooth.vel = nearest;
+    return smooth;
+}
+
+// The slowest speed that moves whole rows per frame: the nearest to a crawl.
+double slowestSmoothSpeed(double framerate, double stretch)
+{
+    const RollSpeed crawl = rollSpeed(1e-9, framerate, stretch);
+    return crawl.nearest.empty() ? 0 : crawl.nearest.front().vel;
 }
 
 // Plans the roll of a working copy of the model with speeds changed.
@@ -146,12 +157,16 @@ QString FitResult::summary() const
     text += u'.';
     const double difference = duration.seconds - targetSeconds;
     // Beyond a frame (rounded to the hundredths shown).
-    if (std::abs(difference) > 1 / framerate + 0.005)
-        text += QStringLiteral(" That is %1 s %2 than %3 s.")
-                    .arg(durationText(std::abs(difference)),
-                         difference < 0 ? QStringLiteral("shorter") : QStringLiteral("longer"),
-                         durationText(targetSeconds));
-    return text;
+    if (!(std::abs(difference) > 1 / framerate + 0.005))
+        return text;
+    text += QStringLiteral(" That is %1 s %2 than %3 s")
+                .arg(durationText(std::abs(difference)),
+                     difference < 0 ? QStringLiteral("shorter") : QStringLiteral("longer"),
+                     durationText(targetSeconds));
+    if (difference < 0 && wholeRowsPerFrame && atSlowestSmoothSpeed)
+        text += QStringLiteral(": no judder-free speed is slower than %1 px/s in this format")
+                    .arg(QString::number(slowestSmoothSpeed, 'g', 6));
+    return text + u'.';
 }
 
 std::variant<FitResult, QString> fitRollToDuration(const CreditsModel &model, int modelHeight,
@@ -173,8 +188,12 @@ std::variant<FitResult, QString> fitRollToDuration(const CreditsModel &model, in
     result.before = trial.original();
     result.after = trial.scaledBy(result.factor);
     if (request.wholeRowsPerFrame) {
-        for (PanSpeed &speed : result.after)
+        result.slowestSmoothSpeed = slowestSmoothSpeed(framerate, request.stretch);
+        for (PanSpeed &speed : result.after) {
             speed = judderFree(speed, framerate, request.stretch);
+            result.atSlowestSmoothSpeed =
+                result.atSlowestSmoothSpeed || speed.vel <= result.slowestSmoothSpeed * (1 + 1e-9);
+        }
     }
     result.duration = trial.run(result.after);
     if (result.duration.stopped)

@@ -42,9 +42,15 @@ struct FitResult
     double targetSeconds = 0;
     double framerate = 25;
     bool wholeRowsPerFrame = false;
+    // Whole rows per frame: the slowest judder-free speed of the format, and whether a
+    // pan control had to go up to it.
+    double slowestSmoothSpeed = 0;
+    bool atSlowestSmoothSpeed = false;
 
     // "The roll lasts 89.96 s; the nearest judder-free roll." or "The roll lasts 90.00 s.", and
-    // when the roll misses the target by more than a frame, "That is 25.52 s shorter than 90.00 s."
+    // when the roll misses the target by more than a frame, "That is 25.52 s shorter than 90.00 s.",
+    // or, when no judder-free speed is slow enough, "That is 70.72 s shorter than 90.00 s: no
+    // judder-free speed is slower than 125 px/s in this format."
     QString summary() const;
 };
 

@@ -116,9 +116,8 @@ TEST_P(WholeRowsFit, EverySpeedMovesWholeRowsAndTheDurationIsReported)
                                         .arg(planned.seconds, 0, 'f', 2)));
     const double miss = planned.seconds - c.seconds;
     if (std::abs(miss) > 1 / framerate + 0.005) {
-        EXPECT_TRUE(result.summary().endsWith(QStringLiteral(" s %1 than %2 s.")
-                                                  .arg(miss < 0 ? "shorter" : "longer")
-                                                  .arg(c.seconds, 0, 'f', 2)))
+        EXPECT_TRUE(result.summary().contains(
+            QStringLiteral(" s %1 than %2 s").arg(miss < 0 ? "shorter" : "longer").arg(c.seconds, 0, 'f', 2)))
             << result.summary().toStdString();
     }
 }
@@ -143,6 +142,20 @@ TEST(FitToDuration, NearestJudderFreeSpeedsAtFourToThree)
         result.summary(),
         QStringLiteral(
             "The roll lasts 32.72 s; the nearest judder-free roll. That is 2.72 s longer than 30.00 s."));
+}
+
+TEST(FitToDuration, SaysWhenNoJudderFreeSpeedIsSlowEnough)
+{
+    // At PAL 16:9 (s = 1.2) a frame must move by whole multiples of 5 model rows: 125 px/s at the least.
+    Demo demo;
+    const FitResult result = demo.fit(90, true);
+    for (const PanSpeed &speed : result.after)
+        EXPECT_EQ(speed.vel, 125);
+    EXPECT_EQ(result.summary(),
+              QStringLiteral("The roll lasts %1 s; the nearest judder-free roll. That is %2 s "
+                             "shorter than 90.00 s: no judder-free speed is slower than 125 px/s "
+                             "in this format.")
+                  .arg(durationText(result.duration.seconds), durationText(90 - result.duration.seconds)));
 }
 
 TEST(FitToDuration, TakingTheSpeedsBackRestoresTheProject)
