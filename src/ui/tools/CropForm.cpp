@@ -2,7 +2,6 @@
 
 #include "PictureFit.h"
 #include "ToolPictureArea.h"
-#include "TypedNumber.h"
 #include "model/Prompter.h"
 #include "platform/desktop/HelpViewer.h"
 
@@ -30,16 +29,6 @@ PictureToolDialog::Texts cropTexts()
             helpTopics::cropTool};
 }
 
-QLineEdit *coordinateBox(int index, const QString &tip, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("txtCrop_%1").arg(index));
-    box->setAccessibleName(tip);
-    box->setToolTip(tip);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 10);
-    return box;
-}
-
 } // namespace
 
 CropForm::CropForm(Prompter &prompter, HelpViewer &help, QWidget *parent)
@@ -51,7 +40,8 @@ CropForm::CropForm(Prompter &prompter, HelpViewer &help, QWidget *parent)
     auto *row = new QHBoxLayout(m_boxRow);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
-        m_boxes[static_cast<std::size_t>(i)] = coordinateBox(i, tips[static_cast<std::size_t>(i)], m_boxRow);
+        m_boxes[static_cast<std::size_t>(i)] =
+            numberBox(QStringLiteral("txtCrop_%1").arg(i), tips[static_cast<std::size_t>(i)], 5, m_boxRow);
         connect(m_boxes[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { typed(i); });
     }
     auto *dash = new QLabel(QStringLiteral("-"), m_boxRow);
@@ -177,25 +167,18 @@ void CropForm::moved(QPoint at, Qt::MouseButtons buttons)
 
 void CropForm::typed(int box)
 {
-    QLineEdit *edited = m_boxes[static_cast<std::size_t>(box)];
-    if (m_writingBoxes || edited->text().isEmpty())
+    const std::optional<int> value =
+        typedValue(m_boxes[static_cast<std::size_t>(box)], m_selection.sideMaximum(box));
+    if (!value)
         return;
-    const TypedNumber number = typedWholeNumber(edited->text(), m_selection.sideMaximum(box));
-    if (number.text != edited->text()) {
-        m_writingBoxes = true;
-        edited->setText(number.text);
-        m_writingBoxes = false;
-    }
-    m_selection.setSide(box, number.value);
+    m_selection.setSide(box, *value);
     drawLine();
 }
 
 void CropForm::refreshBoxes()
 {
-    m_writingBoxes = true;
     for (int box = 0; box < 4; ++box)
-        m_boxes[static_cast<std::size_t>(box)]->setText(QString::number(m_selection.side(box)));
-    m_writingBoxes = false;
+        writeBox(m_boxes[static_cast<std::size_t>(box)], QString::number(m_selection.side(box)));
 }
 
 void CropForm::drawLine()

@@ -55,8 +55,6 @@ private:
     QLabel *m_pointer;
     QLabel *m_height;
     QLabel *m_width;
-    // Set while the program writes the boxes.
-    bool m_writingBoxes = false;
 };
 
 } // namespace quillaby

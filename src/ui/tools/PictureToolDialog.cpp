@@ -2,11 +2,13 @@
 
 #include "PictureFit.h"
 #include "ToolPictureArea.h"
+#include "TypedNumber.h"
 #include "platform/desktop/HelpViewer.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -88,6 +90,34 @@ PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidg
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLineEdit *PictureToolDialog::numberBox(const QString &name, const QString &accessibleName, int digits,
+                                        QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setToolTip(accessibleName);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + 10);
+    return box;
+}
+
+std::optional<int> PictureToolDialog::typedValue(QLineEdit *box, int maximum)
+{
+    if (m_writingBoxes || box->text().isEmpty())
+        return std::nullopt;
+    const TypedNumber number = typedWholeNumber(box->text(), maximum);
+    if (number.text != box->text())
+        writeBox(box, number.text);
+    return number.value;
+}
+
+void PictureToolDialog::writeBox(QLineEdit *box, const QString &text)
+{
+    m_writingBoxes = true;
+    box->setText(text);
+    m_writingBoxes = false;
 }
 
 int PictureToolDialog::selectedOption() const

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -46,6 +48,17 @@ protected:
     // Apply ends the dialog only when this allows it.
     virtual bool mayApply() { return true; }
 
+    // A number box of the tool, wide enough for `digits` digits.
+    static QLineEdit *numberBox(const QString &name, const QString &accessibleName, int digits,
+                                QWidget *parent);
+    // Typing into a number box: the box keeps the whole part of the number,
+    // held to 0 … maximum, or is emptied for a negative number; the value
+    // counts (0 for an emptied box). Nothing while the box is empty or the
+    // program itself writes it.
+    std::optional<int> typedValue(QLineEdit *box, int maximum);
+    // The program writes a box; typing rules do not apply.
+    void writeBox(QLineEdit *box, const QString &text);
+
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -53,6 +66,7 @@ private:
     std::array<QRadioButton *, 2> m_options{};
     QVBoxLayout *m_controls;
     bool m_placed = false;
+    bool m_writingBoxes = false;
 };
 
 } // namespace quillaby

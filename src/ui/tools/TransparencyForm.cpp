@@ -30,17 +30,6 @@ PictureToolDialog::Texts transparencyTexts()
             helpTopics::transparentColorTool};
 }
 
-QLineEdit *channelBox(int index, const QString &name, QWidget *parent)
-{
-    auto *box = new QLineEdit(QStringLiteral("0"), parent);
-    box->setObjectName(QStringLiteral("Text2_%1").arg(index));
-    box->setMaxLength(3);
-    box->setAccessibleName(name);
-    box->setToolTip(name);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 10);
-    return box;
-}
-
 int sourceCoordinate(int display, int displayLength, int start, int length)
 {
     const int offset = displayLength > 0 ? int(std::floor(double(display) * length / displayLength)) : 0;
@@ -80,7 +69,10 @@ TransparencyForm::TransparencyForm(HelpViewer &help, QWidget *parent)
     auto *row = new QHBoxLayout(m_boxRow);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        QLineEdit *box = channelBox(i, names[static_cast<std::size_t>(i)], m_boxRow);
+        QLineEdit *box =
+            numberBox(QStringLiteral("Text2_%1").arg(i), names[static_cast<std::size_t>(i)], 3, m_boxRow);
+        box->setMaxLength(3);
+        box->setText(QStringLiteral("0"));
         m_boxes[static_cast<std::size_t>(i)] = box;
         row->addWidget(box);
         connect(box, &QLineEdit::textChanged, this, [this, i] { typed(i); });
@@ -150,15 +142,8 @@ void TransparencyForm::pickColour(QPoint at, Qt::MouseButton button)
 
 void TransparencyForm::typed(int box)
 {
-    QLineEdit *edited = m_boxes[static_cast<std::size_t>(box)];
-    if (m_writingBoxes || edited->text().isEmpty())
+    if (!typedValue(m_boxes[static_cast<std::size_t>(box)], channelMaximum))
         return;
-    const TypedNumber number = typedWholeNumber(edited->text(), channelMaximum);
-    if (number.text != edited->text()) {
-        m_writingBoxes = true;
-        edited->setText(number.text);
-        m_writingBoxes = false;
-    }
     int channels[3] = {};
     for (int i = 0; i < 3; ++i)
         channels[i] = typedWholeNumber(m_boxes[static_cast<std::size_t>(i)]->text(), channelMaximum).value;
@@ -171,10 +156,9 @@ void TransparencyForm::refreshBoxes()
     const int blue = m_colour / 65536;
     const int green = (m_colour - blue * 65536) / 256;
     const int red = m_colour - blue * 65536 - green * 256;
-    m_writingBoxes = true;
-    for (int i = 0; i < 3; ++i)
-        m_boxes[static_cast<std::size_t>(i)]->setText(QString::number(std::array{red, green, blue}[i]));
-    m_writingBoxes = false;
+    const std::array channels{red, green, blue};
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        writeBox(m_boxes[i], QString::number(channels[i]));
     showSample();
 }
 

@@ -51,8 +51,6 @@ private:
     // The part of the picture that is shown.
     QRect m_source;
     Colour m_colour = 0;
-    // Set while the program writes the boxes.
-    bool m_writingBoxes = false;
 };
 
 // The rectangle of the picture the tool shows: the crop area when any of its
