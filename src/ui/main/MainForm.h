@@ -31,6 +31,7 @@ class Printers;
 class PrintOutlineCommand;
 class FileCommands;
 class MousePlacer;
+class PictureTools;
 class PictureForm;
 class SettingsMenu;
 class Simulation;
@@ -117,6 +118,8 @@ public:
     void editStateChanged() override;
     bool isSimulationPlaying() const override;
     void placeByMouse(int tab) override;
+    void openCropTool() override;
+    void openTransparencyTool() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -197,6 +200,7 @@ private:
     std::unique_ptr<FitDurationCommand> m_fitDuration;
     WheelScroll *m_wheel = nullptr;
     MousePlacer *m_mousePlacer = nullptr;
+    std::unique_ptr<PictureTools> m_pictureTools;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
 
