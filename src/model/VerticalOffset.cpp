@@ -1,5 +1,6 @@
 #include "VerticalOffset.h"
 
+#include "EntityPosition.h"
 #include "ParseNumber.h"
 #include "Rounding.h"
 #include "RowOrder.h"
@@ -37,26 +38,12 @@ QString kindWords(EntityKind kind)
     }
 }
 
-int vOf(const CreditsModel &model, EntityKind kind, int slot)
-{
-    switch (kind) {
-    case EntityKind::TextField:
-        return model.textFields[slot].v;
-    case EntityKind::Picture:
-        return model.pictures[slot].v;
-    case EntityKind::Shape:
-        return model.shapes[slot].v;
-    default:
-        return model.panControls[slot].v;
-    }
-}
-
 // The slots and v values of the entities of a kind from the first V on, in row order.
 std::vector<std::pair<int, int>> slotsFrom(const CreditsModel &model, EntityKind kind, long long firstV)
 {
     std::vector<std::pair<int, int>> found;
     for (int slot : orderedSlots(model, kind)) {
-        const int v = vOf(model, kind, slot);
+        const int v = entityV(model, kind, slot);
         if (v >= firstV)
             found.emplace_back(slot, v);
     }

@@ -1,5 +1,6 @@
 #include "OffsetForm.h"
 
+#include "ToolButtons.h"
 #include "model/ParseNumber.h"
 #include "platform/desktop/HelpViewer.h"
 #include "ui/main/FormColours.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr int toTheEnd = 0;
 constexpr int specifyLastV = 1;
 constexpr int exactMatch = 2;
-
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QLineEdit *numberBox(const QString &name, const QString &accessibleName, QWidget *parent)
 {
@@ -82,29 +74,20 @@ OffsetForm::OffsetForm(HelpViewer &help, std::function<bool(const VerticalOffset
     const QString headings[] = {QStringLiteral("Include"), QStringLiteral("First V"), QStringLiteral("Range"),
                                 QStringLiteral("Offset")};
     for (int i = 0; i < 4; ++i)
-        columns->addWidget(heading(headings[i], this), 0, i, Qt::AlignLeft);
+        columns->addWidget(toolHeading(headings[i], this), 0, i, Qt::AlignLeft);
     columns->addWidget(includeColumn(), 1, 0, Qt::AlignTop);
     columns->addWidget(m_fromV, 1, 1, Qt::AlignTop);
     columns->addWidget(rangeColumn(), 1, 2, Qt::AlignTop);
     columns->addWidget(m_offset, 1, 3, Qt::AlignTop);
 
-    QPushButton *applyButton = button(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), this);
-    QPushButton *close = button(QStringLiteral("cmdCancel"), QStringLiteral("&Close"), this);
-    QPushButton *helpButton = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
-    applyButton->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *made : {applyButton, close, helpButton})
-        buttons->addWidget(made);
-    connect(applyButton, &QPushButton::clicked, this, [this] { m_apply(request()); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [&help] { help.showTopic(helpTopics::verticalOffsetTool); });
+    const ToolButtons buttons =
+        createToolButtons(this, QStringLiteral("&Close"), help, helpTopics::verticalOffsetTool);
+    connect(buttons.apply, &QPushButton::clicked, this, [this] { m_apply(request()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
