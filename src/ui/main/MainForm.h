@@ -32,6 +32,7 @@ class PrintOutlineCommand;
 class FileCommands;
 class MousePlacer;
 class PictureTools;
+class VerticalOffsetTool;
 class PictureForm;
 class SettingsMenu;
 class Simulation;
@@ -154,6 +155,7 @@ private:
     void connectCreditsCommands();
     // An import or a fit changed the model.
     void creditsChanged();
+    void createOffsetTool();
     void connectViews();
     void createSimulation();
     // Before an output and before another project replaces the model.
@@ -201,6 +203,7 @@ private:
     WheelScroll *m_wheel = nullptr;
     MousePlacer *m_mousePlacer = nullptr;
     std::unique_ptr<PictureTools> m_pictureTools;
+    std::unique_ptr<VerticalOffsetTool> m_offsetTool;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
 
