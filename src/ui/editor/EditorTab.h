@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeTracking.h"
+#include "document/EntityRecord.h"
 #include "model/EntityKind.h"
 
 #include <QObject>
@@ -22,7 +23,6 @@ class QWidget;
 namespace quillaby {
 
 class ColourLabel;
-class CreditsModel;
 class EditorHost;
 class EntityList;
 struct EditorDefaults;
@@ -40,7 +40,9 @@ struct EditorContext
 // is the entity the boxes show (0: a new entity, or none); rowAtNew the row
 // that was selected when New was last pressed.
 //
-// The kinds add their boxes and say how the boxes show, check and store an entity.
+// The kinds add their boxes and say how the boxes show, check and store an
+// entity. Apply and Delete are steps of the project's document; the list
+// follows the document's changes of its kind, whoever made them.
 class EditorTab : public QObject
 {
     Q_OBJECT
@@ -74,6 +76,9 @@ public:
     void forgetCurrentEntity();
     // Outside the edit state, shows the current entity again from its record.
     void showCurrentAgain();
+    // After an undo or redo of a step on the entity in the slot: its row is
+    // selected and shown; an entity that went leaves the row that Delete would.
+    void showChange(int slot);
 
     // RebuildLists for this tab's kind. The text modes also rebuild the text-mode choice.
     virtual void rebuildList();
@@ -81,7 +86,7 @@ public:
     virtual void applyDefaults(const EditorDefaults &defaults);
 
 protected:
-    CreditsModel &model() const;
+    const CreditsModel &model() const;
     EditorHost &host() const { return m_context.host; }
     ChangeTracking &tracking() const { return m_context.tracking; }
 
@@ -113,13 +118,13 @@ protected:
 
     // Apply: the message of the first failed check, or nothing.
     virtual std::optional<QString> refusal() const = 0;
-    // Apply: before the slot is chosen and the entity's old row removed.
-    virtual void beforeSlotChosen() {}
-    // Stores the boxes' entity in the slot.
-    virtual void store(int slot) = 0;
-    // The entity's row was removed from the list (Apply of an existing entity, Delete).
+    // The record Apply stores, from the boxes.
+    virtual EntityRecord recordToStore() = 0;
+    // An entity of the tab's kind changed in the document: before its row goes.
+    virtual void beforeRowChanges(int slot);
+    // The entity's row was removed from the list.
     virtual void rowRemoved(int slot);
-    // Apply added the stored entity's row.
+    // The row of the entity, live after the change, was added.
     virtual void rowAdded(int slot);
     // Delete: the message that refuses it, or nothing.
     virtual std::optional<QString> deleteRefusal() const;
@@ -134,7 +139,10 @@ private:
     void rowSelected();
     void showSelectedRow();
     void bringIntoView();
-    void storeModification();
+    // The document changed the entity in the slot: its row follows.
+    void entityChanged(int slot);
+    // Selects the row at the position, or the last one, and shows its entity; none in an empty list.
+    void selectNear(int position);
 
     EntityKind m_kind;
     EditorContext &m_context;
@@ -149,6 +157,8 @@ private:
     QPushButton *m_help = nullptr;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
+    // Where the row of the last changed entity stood, -1 when it had none.
+    int m_changedRowPosition = -1;
 };
 
 } // namespace quillaby
