@@ -85,6 +85,8 @@ void configure(AVCodecContext *context, const VideoStreamFormat &format, bool gl
     }
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // As many threads as the machine has cores (the libraries' default is one).
+    context->thread_count = 0;
 
     switch (format.codec) {
     case VideoCodec::H264:

@@ -52,7 +52,12 @@ QString storedPictureName(const QString &projectPath, const QString &picturePath
     QString name;
     for (qsizetype up = project.size() - 1 - common; up > 0; --up)
         name += upOneFolder + storedSeparator;
-    return name + picture.mid(common).join(storedSeparator);
+    name += picture.mid(common).join(storedSeparator);
+    // A path whose ".." climb above the top folder ("/../x.bmp") has no relative
+    // name that reads back: it keeps its own.
+    if (picturePathFromStored(projectPath, name) != picturePath)
+        return toStoredSeparators(picturePath);
+    return name;
 }
 
 QString picturePathFromStored(const QString &projectPath, const QString &storedName)

@@ -22,7 +22,7 @@ QString fromStoredSeparators(const QString &name);
 // The name stored for the picture file of a project file at projectPath:
 // "..\" for each folder to go up from the project's folder, then the rest of
 // the picture's path; the picture's path unchanged when the two share no
-// beginning at all.
+// beginning at all, or when that name would not read back as the same path.
 QString storedPictureName(const QString &projectPath, const QString &picturePath);
 
 // The full path of a stored picture name read from the project file at

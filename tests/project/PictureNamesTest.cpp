@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredNames,
                                            NameCase{"/credits/Film/logo.bmp", "..\\Film\\logo.bmp"},
                                            NameCase{"/credits/film/a:b/c.bmp", "a:b\\c.bmp"},
                                            NameCase{"/credits/film/caf\u00E9 \u20AC.bmp",
-                                                    "caf\u00E9 \u20AC.bmp"}));
+                                                    "caf\u00E9 \u20AC.bmp"},
+                                           // Going up from here would climb above the top
+                                           // folder and read back as no name at all.
+                                           NameCase{"/../../x.bmp", "\\..\\..\\x.bmp"},
+                                           NameCase{"/credits/../../x.bmp", "\\credits\\..\\..\\x.bmp"}));
 
 struct ReadCase
 {

@@ -4,6 +4,8 @@
 #include "RenderSettings.h"
 #include "TerminalProgress.h"
 
+#include "import/CreditsImport.h"
+#include "motion/FitToDuration.h"
 #include "motion/PlanningProgress.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
@@ -76,6 +78,39 @@ bool RenderJob::report(const std::optional<QString> &failure)
     if (failure)
         m_prompter.error(*failure);
     return !failure;
+}
+
+bool RenderJob::importCredits(const QString &path, std::optional<int> start, int gap)
+{
+    const std::variant<CsvTable, CsvFailure> read = readCsvFile(path);
+    if (const auto *failure = std::get_if<CsvFailure>(&read))
+        return report(importNotReadMessage(path, failure->reason));
+    const CsvTable &table = std::get<CsvTable>(read);
+    ImportOptions options;
+    options.columns = guessColumns(table.rows.empty() ? QStringList() : table.rows.front());
+    options.gap = gap;
+    options.start = start.value_or(defaultImportStart(m_composition.modelHeight, gap));
+    const auto plan = planImport(m_model, readCreditList(table, options.columns), options);
+    if (const auto *refusal = std::get_if<QString>(&plan))
+        return report(*refusal);
+    applyImport(m_model, std::get<ImportPlan>(plan));
+    m_planner.reset();
+    m_composition = m_composer.DrawContents(false, true, 1);
+    return true;
+}
+
+bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
+{
+    const FitRequest request{seconds, wholeRowsPerFrame, frameRate(m_model.settings),
+                             outputStretch(m_model.settings)};
+    const auto fitted = fitRollToDuration(m_model, m_composition.modelHeight, request);
+    if (const auto *refusal = std::get_if<QString>(&fitted))
+        return report(*refusal);
+    const FitResult &result = std::get<FitResult>(fitted);
+    applyPanSpeeds(m_model, result.after);
+    m_planner.reset();
+    m_prompter.information(result.summary());
+    return true;
 }
 
 bool RenderJob::printInfo()
@@ -179,6 +214,11 @@ int runRender(const RenderOptions &options, Prompter &prompter)
         return 1;
 
     std::vector<std::function<bool()>> outputs;
+    if (!options.importFile.isEmpty())
+        outputs.emplace_back(
+            [&] { return job.importCredits(options.importFile, options.importStart, options.importGap); });
+    if (options.fitDuration)
+        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
     if (options.info)
         outputs.emplace_back([&] { return job.printInfo(); });
     if (options.positions)

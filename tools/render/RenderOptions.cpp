@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include "import/CreditsImport.h"
+#include "motion/RollDuration.h"
 #include "output/VideoTarget.h"
 
 #include <QCommandLineParser>
@@ -49,6 +51,32 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption import{
+        QStringLiteral("import"),
+        QStringLiteral("Adds the credits of a CSV or TSV file (columns heading, role and name, named by its "
+                       "header row) to the project before making the outputs: each section a heading and two "
+                       "text fields of roles and names, in the text modes Heading, Role and Name (made when "
+                       "the project has none)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption importStart{QStringLiteral("import-start"),
+                                   QStringLiteral("The row (V) of the first imported text field (default: a "
+                                                  "gap below the project's content)."),
+                                   QStringLiteral("V")};
+    QCommandLineOption importGap{QStringLiteral("import-gap"),
+                                 QStringLiteral("The rows between imported sections (default 40)."),
+                                 QStringLiteral("ROWS"), QString::number(ImportOptions::defaultGap)};
+    QCommandLineOption fitDuration{
+        QStringLiteral("fit-duration"),
+        QStringLiteral(
+            "Before making the outputs, scales the speeds of the moving pan controls by one factor "
+            "(their ramps alike, pauses kept) so that the roll lasts SECONDS (or MM:SS.FFF), then "
+            "takes for each the nearest speed that moves whole rows per frame; the duration reached "
+            "is told on stderr."),
+        QStringLiteral("SECONDS")};
+    QCommandLineOption fitExact{
+        QStringLiteral("fit-exact"),
+        QStringLiteral("With --fit-duration: keeps the scaled speeds as they are, so that "
+                       "the roll lasts the target to within one frame.")};
     QCommandLineOption info{
         QStringLiteral("info"),
         QStringLiteral("Prints the project's geometry, roll, entity counts and the speed of each pan "
@@ -112,15 +140,16 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help, version, info, positions, panBmp, frameBmp, position, outlinePdf, avi,
-                           rawVideo, video, codec, crf, transparent, save, settings});
+        parser.addOptions({help,     version,   import, importStart, importGap,   fitDuration, fitExact,
+                           info,     positions, panBmp, frameBmp,    position,    outlinePdf,  avi,
+                           rawVideo, video,     codec,  crf,         transparent, save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
     std::optional<QString> optionWithoutFile(const QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             {&panBmp, &frameBmp, &outlinePdf, &avi, &rawVideo, &video, &save, &settings}) {
+             {&import, &panBmp, &frameBmp, &outlinePdf, &avi, &rawVideo, &video, &save, &settings}) {
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().constLast();
         }
@@ -174,13 +203,43 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
     return result;
 }
 
-std::optional<int> parsePosition(const QString &text)
+std::optional<int> parseWhole(const QString &text, int lowest, int highest)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < lowestPosition || value > highestPosition)
+    if (!ok || value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+std::optional<int> parsePosition(const QString &text)
+{
+    return parseWhole(text, lowestPosition, highestPosition);
+}
+
+// The file, row and gap of --import, or what is wrong with them.
+std::variant<RenderOptions, RenderUsageError> importOptions(const QCommandLineParser &parser,
+                                                            const Options &options, RenderOptions result)
+{
+    const bool hasImport = parser.isSet(options.import);
+    for (const QCommandLineOption *option : {&options.importStart, &options.importGap}) {
+        if (parser.isSet(*option) && !hasImport)
+            return RenderUsageError{
+                QStringLiteral("--%1 goes with --import.").arg(option->names().constLast())};
+    }
+    result.importFile = parser.value(options.import);
+    if (parser.isSet(options.importStart)) {
+        result.importStart = parseWhole(parser.value(options.importStart), 0, ImportOptions::largestStart);
+        if (!result.importStart)
+            return RenderUsageError{QStringLiteral("--import-start needs a whole number from 0 to %1.")
+                                        .arg(ImportOptions::largestStart)};
+    }
+    const std::optional<int> gap = parseWhole(parser.value(options.importGap), 0, ImportOptions::largestGap);
+    if (!gap)
+        return RenderUsageError{
+            QStringLiteral("--import-gap needs a whole number from 0 to %1.").arg(ImportOptions::largestGap)};
+    result.importGap = *gap;
+    return result;
 }
 
 QString versionText()
@@ -189,6 +248,23 @@ QString versionText()
         .arg(QUILLABY_VERSION_MAJOR)
         .arg(QUILLABY_VERSION_MINOR)
         .arg(QUILLABY_VERSION_PATCH);
+}
+
+// The target of --fit-duration, or what is wrong with it.
+std::variant<RenderOptions, RenderUsageError> fitOptions(const QCommandLineParser &parser,
+                                                         const Options &options, RenderOptions result)
+{
+    if (parser.isSet(options.fitExact) && !parser.isSet(options.fitDuration))
+        return RenderUsageError{QStringLiteral("--fit-exact goes with --fit-duration.")};
+    if (!parser.isSet(options.fitDuration))
+        return result;
+    result.fitDuration = parseDuration(parser.value(options.fitDuration));
+    if (!result.fitDuration || !(*result.fitDuration > 0))
+        return RenderUsageError{
+            QStringLiteral("--fit-duration needs seconds (90, 89.5) or minutes and seconds "
+                           "(1:30, 01:29.960) above 0.")};
+    result.fitExact = parser.isSet(options.fitExact);
+    return result;
 }
 
 } // namespace
@@ -235,7 +311,13 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     result.avi = parser.value(options.avi);
     result.rawVideo = parser.value(options.rawVideo);
     result.save = parser.value(options.save);
-    auto withVideo = videoOptions(parser, options, result);
+    auto withImport = importOptions(parser, options, result);
+    if (auto *usage = std::get_if<RenderUsageError>(&withImport))
+        return *usage;
+    auto withFit = fitOptions(parser, options, std::get<RenderOptions>(withImport));
+    if (auto *usage = std::get_if<RenderUsageError>(&withFit))
+        return *usage;
+    auto withVideo = videoOptions(parser, options, std::get<RenderOptions>(withFit));
     if (auto *usage = std::get_if<RenderUsageError>(&withVideo))
         return *usage;
     return std::get<RenderOptions>(withVideo);

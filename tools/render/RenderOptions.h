@@ -16,6 +16,15 @@ struct RenderOptions
     QString projectPath;
     // The settings file with the new-project defaults; empty for the program's own.
     QString settingsPath;
+    // Credits from a CSV or TSV file, added to the project before any output.
+    QString importFile;
+    // The row of the imported credits; none: below the project's content.
+    std::optional<int> importStart;
+    int importGap = 40;
+    // The roll made to last this many seconds, before any output.
+    std::optional<double> fitDuration;
+    // Speeds that need not move whole rows per frame: the roll lasts the target to within a frame.
+    bool fitExact = false;
     bool info = false;
     bool positions = false;
     QString panBmp;

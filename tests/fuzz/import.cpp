@@ -1,0 +1,65 @@
+// The credits import on any bytes: the table is read or refused, and never
+// crashes. What is planned fits the page and the project's tables, measures
+// as the composition measures it, and goes back out of the model without a trace.
+
+#include "FuzzSupport.h"
+
+#include "import/CreditsImport.h"
+#include "render/Composer.h"
+
+using namespace quillaby;
+using namespace quillaby::fuzz;
+
+namespace {
+
+// A project that already has one of the three text modes.
+CreditsModel projectWithAHeadingMode()
+{
+    CreditsModel model;
+    TextMode heading = standardCreditMode(CreditPart::Heading, QStringLiteral("Heading"), 1);
+    model.textModes.store(1, heading);
+    return model;
+}
+
+void checkPlan(const ImportPlan &plan, const ImportOptions &options)
+{
+    if (plan.layout.top != options.start || plan.layout.bottom < plan.layout.top ||
+        plan.layout.bottom > Composer::largestModelHeight)
+        fail("the credits lie outside the page");
+    for (const LaidOutField &field : plan.layout.fields) {
+        if (field.v < plan.layout.top || field.v > plan.layout.bottom ||
+            field.v > ImportOptions::largestStart)
+            fail("a text field lies outside the credits");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto read = readCsv(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const auto *table = std::get_if<CsvTable>(&read);
+    if (!table)
+        return 0;
+    ImportOptions options;
+    options.columns = guessColumns(table->rows.empty() ? QStringList() : table->rows.front());
+    options.start = size % 200;
+    CreditsModel model = projectWithAHeadingMode();
+    const auto planned = planImport(model, readCreditList(*table, options.columns), options);
+    const auto *plan = std::get_if<ImportPlan>(&planned);
+    if (!plan)
+        return 0;
+    checkPlan(*plan, options);
+
+    const ImportedSlots slots = applyImport(model, *plan);
+    if (model.liveCount(EntityKind::TextField) != static_cast<int>(plan->layout.fields.size()))
+        fail("the import did not add every text field");
+    // Printer mode without a page measures only.
+    Composer composer(model);
+    if (composer.DrawContents(true, false, 1).modelHeight != plan->layout.bottom)
+        fail("the composition measures the credits otherwise than the import");
+    removeImport(model, slots);
+    if (model.liveCount(EntityKind::TextField) != 0 || model.liveCount(EntityKind::TextMode) != 1)
+        fail("an import taken back left something behind");
+    return 0;
+}
