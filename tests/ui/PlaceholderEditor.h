@@ -27,6 +27,8 @@ public:
     void showChanges(const std::vector<EntitySlot> &) override {}
     int currentSlot(EntityKind) const override { return 0; }
     void selectEntity(EntityKind, int) override {}
+    void showPlacedPosition(int, const PlacedPosition &) override {}
+    void setPlaceByMouseEnabled(int, bool) override {}
     CropArea pictureCropArea() const override { return {}; }
     void setPictureCropArea(const CropArea &) override {}
     std::optional<Colour> pictureTransparentColour() const override { return std::nullopt; }

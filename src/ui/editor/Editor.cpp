@@ -114,6 +114,18 @@ void Editor::selectEntity(EntityKind kind, int slot)
     tab(kind).selectAndShow(slot);
 }
 
+void Editor::showPlacedPosition(int tab, const PlacedPosition &position)
+{
+    if (tab >= 0 && tab < tabCount)
+        m_tabList[static_cast<std::size_t>(tab)]->showPlacedPosition(position);
+}
+
+void Editor::setPlaceByMouseEnabled(int tab, bool enabled)
+{
+    if (tab >= 0 && tab < tabCount)
+        m_tabList[static_cast<std::size_t>(tab)]->setPlaceByMouseEnabled(enabled);
+}
+
 CropArea Editor::pictureCropArea() const
 {
     return m_pictures->cropArea();

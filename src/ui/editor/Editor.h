@@ -34,6 +34,8 @@ public:
 
     int currentSlot(EntityKind kind) const override;
     void selectEntity(EntityKind kind, int slot) override;
+    void showPlacedPosition(int tab, const PlacedPosition &position) override;
+    void setPlaceByMouseEnabled(int tab, bool enabled) override;
     CropArea pictureCropArea() const override;
     void setPictureCropArea(const CropArea &area) override;
     std::optional<Colour> pictureTransparentColour() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureBoxes.h"
+#include "PlacedPosition.h"
 #include "model/EntityKind.h"
 
 #include <functional>
@@ -61,6 +62,10 @@ public:
     // Selects the entity's row on its tab and shows the entity as a click on
     // the row does, also while that tab edits (its changes are then lost).
     virtual void selectEntity(EntityKind kind, int slot) = 0;
+    // Placing by mouse on tabs 0 to 3: the values go into the tab's position
+    // boxes (those it has), and its "set by mouse" button is enabled or not.
+    virtual void showPlacedPosition(int tab, const PlacedPosition &position) = 0;
+    virtual void setPlaceByMouseEnabled(int tab, bool enabled) = 0;
     // The crop area of the picture the Pictures tab edits; setting it puts the tab into the edit state.
     virtual CropArea pictureCropArea() const = 0;
     virtual void setPictureCropArea(const CropArea &area) = 0;

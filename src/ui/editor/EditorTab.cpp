@@ -110,6 +110,34 @@ void EditorTab::setBoxOrder(const std::vector<QWidget *> &boxes)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+QPushButton *EditorTab::placeByMouseButton(const QString &name, const QString &tip,
+                                           const PlacementBoxes &boxes)
+{
+    m_placeByMouse = pushButton(name, QStringLiteral("set by mouse"), tip);
+    m_placementBoxes = boxes;
+    connect(m_placeByMouse, &QPushButton::clicked, this, [this] { host().placeByMouse(index()); });
+    return m_placeByMouse;
+}
+
+void EditorTab::showPlacedPosition(const PlacedPosition &position)
+{
+    const std::pair<QLineEdit *, std::optional<int>> values[] = {{m_placementBoxes.v, position.v},
+                                                                 {m_placementBoxes.h, position.h},
+                                                                 {m_placementBoxes.h2, position.h2},
+                                                                 {m_placementBoxes.width, position.width},
+                                                                 {m_placementBoxes.height, position.height}};
+    for (const auto &[box, value] : values) {
+        if (box && value)
+            box->setText(QString::number(*value));
+    }
+}
+
+void EditorTab::setPlaceByMouseEnabled(bool enabled)
+{
+    if (m_placeByMouse)
+        m_placeByMouse->setEnabled(enabled);
+}
+
 const CreditsModel &EditorTab::model() const
 {
     return m_context.host.document().model();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeTracking.h"
+#include "PlacedPosition.h"
 #include "document/EntityRecord.h"
 #include "model/EntityKind.h"
 
@@ -80,6 +81,11 @@ public:
     // selected and shown; an entity that went leaves the row that Delete would.
     void showChange(int slot);
 
+    // Placing by mouse: writes the values into the position boxes the tab has,
+    // as typing would; enables or disables the "set by mouse" button.
+    void showPlacedPosition(const PlacedPosition &position);
+    void setPlaceByMouseEnabled(bool enabled);
+
     // RebuildLists for this tab's kind. The text modes also rebuild the text-mode choice.
     virtual void rebuildList();
     // The boxes that a new entity keeps take the values of a new project.
@@ -96,6 +102,17 @@ protected:
     void addBoxRow(QHBoxLayout *row);
     void addBesideList(QWidget *control);
     void setBoxOrder(const std::vector<QWidget *> &boxes);
+    // The "set by mouse" button (name and tooltip) and the position boxes a
+    // click or drag in the view fills; the boxes a tab lacks stay null.
+    struct PlacementBoxes
+    {
+        QLineEdit *v = nullptr;
+        QLineEdit *h = nullptr;
+        QLineEdit *h2 = nullptr;
+        QLineEdit *width = nullptr;
+        QLineEdit *height = nullptr;
+    };
+    QPushButton *placeByMouseButton(const QString &name, const QString &tip, const PlacementBoxes &boxes);
 
     // A change of a box starts the edit state when the tab shows a new entity
     // or when differs() says the box no longer shows the stored value.
@@ -155,6 +172,8 @@ private:
     QPushButton *m_delete = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_help = nullptr;
+    QPushButton *m_placeByMouse = nullptr;
+    PlacementBoxes m_placementBoxes;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
     // Where the row of the last changed entity stood, -1 when it had none.

@@ -46,9 +46,10 @@ PictureTab::PictureTab(EditorContext &context)
         boxHeight);
     m_transparency->setFixedSize(40, boxHeight);
     m_transparency->setNoColour();
-    QPushButton *setByMouse =
-        pushButton(QStringLiteral("Command8"), QStringLiteral("set by mouse"),
-                   QStringLiteral(" Set V, H, and H2 values by dragging the mouse in the view window "));
+    QPushButton *setByMouse = placeByMouseButton(
+        QStringLiteral("Command8"),
+        QStringLiteral(" Set V, H, and H2 values by dragging the mouse in the view window "),
+        {.v = m_v, .h = m_h, .h2 = m_h2});
     QPushButton *browseButton =
         pushButton(QStringLiteral("Command2"), QStringLiteral("..."),
                    QStringLiteral(" Browse for the filename in the directory structure "));
@@ -81,7 +82,6 @@ PictureTab::PictureTab(EditorContext &context)
     connect(browseButton, &QPushButton::clicked, this, &PictureTab::browse);
     connect(m_crop, &ClickableLabel::clicked, this, [this] { host().openCropTool(); });
     connect(m_transparency, &ColourLabel::clicked, this, [this] { host().openTransparencyTool(); });
-    connect(setByMouse, &QPushButton::clicked, this, [this] { host().placeByMouse(index()); });
 }
 
 PictureTab::~PictureTab() = default;

@@ -55,9 +55,10 @@ ShapeTab::ShapeTab(EditorContext &context)
     const int boxHeight = m_v->sizeHint().height();
     m_borderColor->setFixedSize(60, boxHeight);
     m_fillColor->setFixedSize(60, boxHeight);
-    QPushButton *setByMouse = pushButton(
-        QStringLiteral("Command9"), QStringLiteral("set by mouse"),
-        QStringLiteral(" Set V, H, height, and width values by dragging the mouse in the view window "));
+    QPushButton *setByMouse = placeByMouseButton(
+        QStringLiteral("Command9"),
+        QStringLiteral(" Set V, H, height, and width values by dragging the mouse in the view window "),
+        {.v = m_v, .h = m_h, .width = m_width, .height = m_height});
     const OptionGroup layer = optionGroup(QStringLiteral("optLayer3"), QStringLiteral("layer"), layerWords());
     m_layer = layer.options;
 
@@ -94,7 +95,6 @@ ShapeTab::ShapeTab(EditorContext &context)
     watchHide(m_hide);
     connect(m_borderColor, &ColourLabel::clicked, this, [this] { chooseLabelColour(m_borderColor); });
     connect(m_fillColor, &ColourLabel::clicked, this, [this] { chooseLabelColour(m_fillColor); });
-    connect(setByMouse, &QPushButton::clicked, this, [this] { host().placeByMouse(index()); });
 }
 
 ShapeTab::~ShapeTab() = default;

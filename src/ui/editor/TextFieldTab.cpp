@@ -28,9 +28,9 @@ TextFieldTab::TextFieldTab(EditorContext &context)
           QStringLiteral(" Enter text to be shown, a new row can be indicated by a '|' charcater "), 0)),
       m_hide(checkBox(QStringLiteral("chkHide_1"), QStringLiteral("Hide"))), m_editForm(new EditForm(page()))
 {
-    QPushButton *setByMouse =
-        pushButton(QStringLiteral("Command7"), QStringLiteral("set by mouse"),
-                   QStringLiteral(" Set V value by clicking the mouse in the view window "));
+    QPushButton *setByMouse = placeByMouseButton(
+        QStringLiteral("Command7"), QStringLiteral(" Set V value by clicking the mouse in the view window "),
+        {.v = m_v});
     QPushButton *rows = pushButton(QStringLiteral("Command1"), QStringLiteral("..."),
                                    QStringLiteral(" Edit the text in a multi-row editor "));
     rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
@@ -45,7 +45,6 @@ TextFieldTab::TextFieldTab(EditorContext &context)
     watch(m_text, [this] { return m_text->text() != stored().text; });
     watchHide(m_hide);
     connect(rows, &QPushButton::clicked, this, &TextFieldTab::editRows);
-    connect(setByMouse, &QPushButton::clicked, this, [this] { host().placeByMouse(index()); });
 }
 
 TextFieldTab::~TextFieldTab() = default;

@@ -74,8 +74,9 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
         m_style[static_cast<std::size_t>(index)] = styleBox(index);
     m_color->setFixedSize(40, m_identifier->sizeHint().height());
     QPushButton *setByMouse =
-        pushButton(QStringLiteral("Command6"), QStringLiteral("set by mouse"),
-                   QStringLiteral(" Set H and H2 values by dragging the mouse in the view window "));
+        placeByMouseButton(QStringLiteral("Command6"),
+                           QStringLiteral(" Set H and H2 values by dragging the mouse in the view window "),
+                           {.h = m_h, .h2 = m_h2});
     QPushButton *fontButton =
         pushButton(QStringLiteral("Command3"), QStringLiteral("change font characteristics..."));
     const OptionGroup alignment =
@@ -112,7 +113,6 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
     watch(m_layer, [this] { return selectedOption(*m_layer) != stored().layer; });
     connect(m_color, &ColourLabel::clicked, this, [this] { chooseLabelColour(m_color); });
     connect(fontButton, &QPushButton::clicked, this, &TextModeTab::chooseFont);
-    connect(setByMouse, &QPushButton::clicked, this, [this] { host().placeByMouse(index()); });
 }
 
 TextModeTab::~TextModeTab() = default;

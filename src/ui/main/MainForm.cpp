@@ -22,6 +22,7 @@
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
+#include "ui/view/MousePlacer.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
@@ -181,7 +182,10 @@ void MainForm::connectSettingsMenu()
 void MainForm::connectToolsAndHelp()
 {
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
-    connect(m_editor->tabs(), &QTabWidget::currentChanged, this, &MainForm::checkActivePicture);
+    connect(m_editor->tabs(), &QTabWidget::currentChanged, this, [this] {
+        m_mousePlacer->disarm();
+        checkActivePicture();
+    });
     connect(m_menus.helpContents, &QAction::triggered, this, [this] { m_help.showContents(); });
     connect(m_menus.gettingStarted, &QAction::triggered, this,
             [this] { m_help.showTopic(helpTopics::gettingStarted); });
@@ -201,6 +205,10 @@ void MainForm::connectViews()
     // The separate window's scroll bar moves the view; it follows the main one in scrollChanged.
     connect(m_pictureForm->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
     connect(m_pictureForm, &PictureForm::closeRefused, this, [this] { setSeparateWindow(false); });
+    m_mousePlacer = new MousePlacer(
+        *this, *m_editor, [this] { scrollChanged(scrollPosition()); }, this);
+    m_mousePlacer->addView(m_picture);
+    m_mousePlacer->addView(m_pictureForm->picture());
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
@@ -453,6 +461,11 @@ void MainForm::endSimulation()
 bool MainForm::isSimulationPlaying() const
 {
     return m_simulation->isActive();
+}
+
+void MainForm::placeByMouse(int tab)
+{
+    m_mousePlacer->arm(tab);
 }
 
 bool MainForm::isEditing() const

@@ -28,6 +28,7 @@ class BmpCommands;
 class Printers;
 class PrintOutlineCommand;
 class FileCommands;
+class MousePlacer;
 class PictureForm;
 class SettingsMenu;
 class Simulation;
@@ -77,6 +78,8 @@ public:
     FileCommands &fileCommands() const { return *m_fileCommands; }
     AviCommand &aviCommand() const { return *m_aviCommand; }
     VideoCommand &videoCommand() const { return *m_videoCommand; }
+    // Placing by mouse and picking entities in the views.
+    MousePlacer &mousePlacer() const { return *m_mousePlacer; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
     // The outputs compose with their own stretch and end with redrawModel().
@@ -119,6 +122,7 @@ public:
     void setScrollPosition(int position) override;
     void editStateChanged() override;
     bool isSimulationPlaying() const override;
+    void placeByMouse(int tab) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -201,6 +205,7 @@ private:
     std::unique_ptr<Printers> m_systemPrinters;
     std::unique_ptr<PrintOutlineCommand> m_printOutline;
     WheelScroll *m_wheel = nullptr;
+    MousePlacer *m_mousePlacer = nullptr;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
 

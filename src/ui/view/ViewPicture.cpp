@@ -14,6 +14,8 @@ ViewPicture::ViewPicture(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture1"));
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer's model position shows while it moves over the view.
+    setMouseTracking(true);
     clear(Qt::black);
 }
 
@@ -31,12 +33,27 @@ void ViewPicture::clear(QColor colour)
     update();
 }
 
+void ViewPicture::setGuides(const ViewGuides &guides)
+{
+    if (guides == m_guides)
+        return;
+    m_guides = guides;
+    // At once: the guides follow the pointer.
+    repaint();
+}
+
 void ViewPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_band.size() != size())
         painter.fillRect(rect(), m_clearColour);
-    painter.drawImage(0, 0, m_band);
+    if (m_guides.isEmpty()) {
+        painter.drawImage(0, 0, m_band);
+        return;
+    }
+    QImage guided = m_band;
+    drawInvertedGuides(guided, m_guides);
+    painter.drawImage(0, 0, guided);
 }
 
 // Every drop is taken: one that carries no file is reported rather than refused.

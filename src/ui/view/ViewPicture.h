@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewGuides.h"
+
 #include <QColor>
 #include <QImage>
 #include <QStringList>
@@ -25,6 +27,9 @@ public:
     const QImage &band() const { return m_band; }
     // Shows nothing but the colour.
     void clear(QColor colour);
+    // Dotted guides shown inverted over the band, which keeps the model's pixels.
+    void setGuides(const ViewGuides &guides);
+    const ViewGuides &guides() const { return m_guides; }
 
 Q_SIGNALS:
     // Local files dropped on the view, in the order of the drop; empty when
@@ -45,6 +50,7 @@ protected:
 
 private:
     QImage m_band;
+    ViewGuides m_guides;
     // Shown where the band does not reach, until the next band is drawn.
     QColor m_clearColour;
 };
