@@ -165,8 +165,10 @@ bool IniDocument::isStorable(const QString &section, const QString &key, const Q
     };
     // Lines are read with blanks at both ends of a name removed.
     const auto withoutOuterBlanks = [](const QString &name) { return name == name.trimmed(); };
+    // A key of the section without a name may be written as the file's first
+    // line, where a leading byte-order mark is taken for the file's own.
     const bool keyReadsBack = !key.isEmpty() && withoutOuterBlanks(key) && !key.startsWith(u'[') &&
-                              !key.startsWith(u';') && !key.contains(u'=');
+                              !key.startsWith(u';') && !key.startsWith(QChar(0xFEFF)) && !key.contains(u'=');
     const bool sectionReadsBack = withoutOuterBlanks(section) && !section.contains(u']');
     return singleLine(section) && singleLine(key) && singleLine(value) && keyReadsBack && sectionReadsBack;
 }

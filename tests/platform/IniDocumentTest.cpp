@@ -57,6 +57,7 @@ TEST(IniDocumentTest, NamesThatWouldNotReadBackAreNotStorable)
         {"key with =", QStringLiteral("S"), QStringLiteral("k=v")},
         {"key starting with [", QStringLiteral("S"), QStringLiteral("[k")},
         {"key starting with ;", QStringLiteral("S"), QStringLiteral(";k")},
+        {"key starting with a byte-order mark", QString(), QStringLiteral("\uFEFFk")},
         {"key over two lines", QStringLiteral("S"), QStringLiteral("k\nx")},
         {"section with ]", QStringLiteral("S]x"), QStringLiteral("k")},
         {"section over two lines", QStringLiteral("S\r"), QStringLiteral("k")},

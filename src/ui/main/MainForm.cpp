@@ -22,6 +22,7 @@
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
+#include "ui/tools/PictureTools.h"
 #include "ui/view/MousePlacer.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
@@ -182,6 +183,10 @@ void MainForm::connectSettingsMenu()
 void MainForm::connectToolsAndHelp()
 {
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
+    m_pictureTools = std::make_unique<PictureTools>(
+        PictureTools::Services{m_model, *m_editor, m_prompter, m_dialogs, m_help, this});
+    connect(m_menus.pictureCrop, &QAction::triggered, this, &MainForm::openCropTool);
+    connect(m_menus.pictureTransparent, &QAction::triggered, this, &MainForm::openTransparencyTool);
     connect(m_editor->tabs(), &QTabWidget::currentChanged, this, [this] {
         m_mousePlacer->disarm();
         checkActivePicture();
@@ -466,6 +471,16 @@ bool MainForm::isSimulationPlaying() const
 void MainForm::placeByMouse(int tab)
 {
     m_mousePlacer->arm(tab);
+}
+
+void MainForm::openCropTool()
+{
+    m_pictureTools->openCropTool();
+}
+
+void MainForm::openTransparencyTool()
+{
+    m_pictureTools->openTransparencyTool();
 }
 
 bool MainForm::isEditing() const

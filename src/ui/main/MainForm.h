@@ -29,6 +29,7 @@ class Printers;
 class PrintOutlineCommand;
 class FileCommands;
 class MousePlacer;
+class PictureTools;
 class PictureForm;
 class SettingsMenu;
 class Simulation;
@@ -123,6 +124,8 @@ public:
     void editStateChanged() override;
     bool isSimulationPlaying() const override;
     void placeByMouse(int tab) override;
+    void openCropTool() override;
+    void openTransparencyTool() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -206,6 +209,7 @@ private:
     std::unique_ptr<PrintOutlineCommand> m_printOutline;
     WheelScroll *m_wheel = nullptr;
     MousePlacer *m_mousePlacer = nullptr;
+    std::unique_ptr<PictureTools> m_pictureTools;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
 
