@@ -3,18 +3,12 @@
 #include "ColourConversion.h"
 
 #include "Geometry.h"
+#include "ModelLayers.h"
 #include "PageGuides.h"
-#include "PictureDrawing.h"
-#include "ShapeDrawing.h"
-#include "TextDrawing.h"
 #include "model/Rounding.h"
-#include "model/RowOrder.h"
 
 #include <QPagedPaintDevice>
 #include <algorithm>
-#include <array>
-#include <limits>
-#include <optional>
 
 namespace quillaby {
 
@@ -24,130 +18,6 @@ namespace {
 constexpr int spareRows = 50;
 constexpr double pageUnitsAcross = 1440;
 constexpr double printerFontScale = 0.55;
-constexpr std::array<int, 3> layersBackToFront{LayerBack, LayerMiddle, LayerFront};
-
-// The entities of each kind in the order of their list rows, walked by every step.
-struct EntityOrder
-{
-    std::vector<int> textFields;
-    std::vector<int> pictures;
-    std::vector<int> shapes;
-    std::vector<int> panControls;
-};
-
-EntityOrder entityOrder(const CreditsModel &model)
-{
-    return {orderedSlots(model, EntityKind::TextField), orderedSlots(model, EntityKind::Picture),
-            orderedSlots(model, EntityKind::Shape), orderedSlots(model, EntityKind::PanControl)};
-}
-
-// The text modes of one composition, each made ready once on first use.
-class TextModeStyles
-{
-public:
-    // page: the printer page in printer mode, null on screen.
-    TextModeStyles(const CreditsModel &model, FontCache &fonts, QPaintDevice *page)
-        : m_model(model), m_fonts(fonts), m_page(page), m_styles(CreditsModel::TextModeTable::capacity + 1)
-    {}
-
-    // The style of the live text mode in the slot; none for a slot without one.
-    const TextModeStyle *find(int slot)
-    {
-        if (!m_model.textModes.isLive(slot))
-            return nullptr;
-        std::optional<TextModeStyle> &style = m_styles[slot];
-        if (!style)
-            style = makeStyle(m_model.textModes[slot]);
-        return &*style;
-    }
-
-private:
-    TextModeStyle makeStyle(const TextMode &mode)
-    {
-        TextModeStyle style{mode, textFormat(mode), m_fonts.screenFont(mode), nullptr};
-        if (m_page) {
-            style.pageFont = std::make_shared<const MeasuredFont>(
-                pageFont(mode, printerFontScale, *m_page, pageUnitsAcross), m_page);
-        }
-        return style;
-    }
-
-    const CreditsModel &m_model;
-    FontCache &m_fonts;
-    QPaintDevice *m_page;
-    std::vector<std::optional<TextModeStyle>> m_styles;
-};
-
-// The model rows an entity covers: from its V to just above bottom.
-struct RowSpan
-{
-    int top = 0;
-    long long bottom = 0;
-};
-
-// The rows of the drawn entities of each kind, by slot.
-struct DrawnRows
-{
-    std::vector<RowSpan> textFields = std::vector<RowSpan>(CreditsModel::TextFieldTable::capacity + 1);
-    std::vector<RowSpan> pictures = std::vector<RowSpan>(CreditsModel::PictureTable::capacity + 1);
-    std::vector<RowSpan> shapes = std::vector<RowSpan>(CreditsModel::ShapeTable::capacity + 1);
-};
-
-// The running modelHeight and modelTop of the measuring pass, and the rows of
-// what is drawn, which the printed pages follow.
-struct Extent
-{
-    int height = 0;
-    int top = -1;
-    // The lowest bottom edge of the drawn entities (pan controls are not drawn).
-    long long drawnBottom = 0;
-    DrawnRows rows;
-
-    void includeBottom(long long bottom)
-    {
-        height = static_cast<int>(std::clamp<long long>(bottom, height, Composer::largestModelHeight));
-    }
-    void include(std::vector<RowSpan> &spans, int slot, int v, long long bottom)
-    {
-        spans[static_cast<std::size_t>(slot)] = {v, bottom};
-        drawnBottom = std::max(drawnBottom, bottom);
-        if (top == -1 || v < top)
-            top = v;
-        includeBottom(bottom);
-    }
-};
-
-Extent measure(CreditsModel &model, const EntityOrder &order, TextModeStyles &styles, double stretch)
-{
-    Extent result;
-    for (int slot : order.textFields) {
-        const TextField &field = model.textFields[slot];
-        const TextModeStyle *style = field.hide ? nullptr : styles.find(field.textmode);
-        if (style)
-            result.include(result.rows.textFields, slot, field.v,
-                           field.v + static_cast<long long>(measureTextField(field, *style)));
-    }
-    for (int slot : order.pictures) {
-        Picture &picture = model.pictures[slot];
-        if (!picture.hasImage())
-            continue;
-        computeDrawnSize(picture, stretch);
-        if (!picture.hide)
-            result.include(result.rows.pictures, slot, picture.v,
-                           picture.v + static_cast<long long>(picture.drawHeight));
-    }
-    for (int slot : order.shapes) {
-        const Shape &shape = model.shapes[slot];
-        if (!shape.hide)
-            result.include(result.rows.shapes, slot, shape.v, shape.v + static_cast<long long>(shape.height));
-    }
-    for (int slot : order.panControls) {
-        const PanControl &pan = model.panControls[slot];
-        if (!pan.hide)
-            result.includeBottom(pan.v);
-    }
-    return result;
-}
 
 int modelImageHeight(int modelHeight, int viewHeight, double stretch)
 {
@@ -155,46 +25,15 @@ int modelImageHeight(int modelHeight, int viewHeight, double stretch)
     return rows >= 1 ? static_cast<int>(rows) : 1;
 }
 
-// The model rows one drawing shows: all of them on screen, those of one page on paper.
-struct ShownRows
+// The page font of each text mode in printer mode; none on screen.
+DrawingFontMaker pageFonts(QPaintDevice *page)
 {
-    // Borders, pen widths and glyphs may reach a little beyond an entity's rows.
-    static constexpr long long overhang = 64;
-
-    long long top = std::numeric_limits<long long>::min() / 2;
-    long long bottom = std::numeric_limits<long long>::max() / 2;
-
-    bool reaches(const RowSpan &span) const
-    {
-        return span.top < bottom + overhang && span.bottom + overhang > top;
-    }
-};
-
-void drawLayers(const CreditsModel &model, const EntityOrder &order, TextModeStyles &styles,
-                const DrawingContext &context, const DrawnRows &rows, ShownRows shown = {})
-{
-    const auto onShownRows = [&shown](const std::vector<RowSpan> &spans, int slot) {
-        return shown.reaches(spans[static_cast<std::size_t>(slot)]);
+    if (!page)
+        return {};
+    return [page](const TextMode &mode) {
+        return std::make_shared<const MeasuredFont>(pageFont(mode, printerFontScale, *page, pageUnitsAcross),
+                                                    page);
     };
-    for (int layer : layersBackToFront) {
-        for (int slot : order.shapes) {
-            const Shape &shape = model.shapes[slot];
-            if (!shape.hide && shape.layer == layer && onShownRows(rows.shapes, slot))
-                drawShape(shape, context);
-        }
-        for (int slot : order.pictures) {
-            const Picture &picture = model.pictures[slot];
-            if (!picture.hide && picture.hasImage() && picture.layer == layer &&
-                onShownRows(rows.pictures, slot))
-                drawPicture(picture, context);
-        }
-        for (int slot : order.textFields) {
-            const TextField &field = model.textFields[slot];
-            const TextModeStyle *style = field.hide ? nullptr : styles.find(field.textmode);
-            if (style && style->mode.layer == layer && onShownRows(rows.textFields, slot))
-                drawTextField(field, *style, context);
-        }
-    }
 }
 
 // Page rows are model rows; the pages follow each other down the model.
@@ -213,13 +52,13 @@ public:
     // page: the printer page in printer mode, null on screen.
     Pass(Composer &composer, double stretch, QPaintDevice *page, bool transparent)
         : m_composer(composer), m_model(composer.m_model), m_order(entityOrder(m_model)),
-          m_styles(m_model, composer.m_fonts, page), m_stretch(stretch),
+          m_styles(m_model, composer.m_fonts, pageFonts(page)), m_stretch(stretch),
           m_background(backgroundColour(m_model.settings)), m_transparent(transparent)
     {}
 
     const Extent &measure()
     {
-        m_extent = quillaby::measure(m_model, m_order, m_styles, m_stretch);
+        m_extent = measureModel(m_model, m_order, m_styles, m_stretch);
         return m_extent;
     }
 

@@ -1,10 +1,8 @@
 #include "PictureCache.h"
 
-#include "PicturePreparation.h"
-
 namespace quillaby {
 
-PictureCache::Key PictureCache::keyOf(const Picture &picture, Colour background, bool transparent)
+PictureCache::Key PictureCache::keyOf(const Picture &picture, const PictureBox &box)
 {
     constexpr int drawingFlags = PictureInvert | PictureFlip;
     constexpr Colour rgbBits = 0x00FFFFFF;
@@ -13,24 +11,30 @@ PictureCache::Key PictureCache::keyOf(const Picture &picture, Colour background,
             picture.y1,
             picture.x2,
             picture.y2,
-            picture.drawWidth,
-            picture.drawHeight,
+            box.size.width(),
+            box.size.height(),
+            box.keyBeforeScaling && picture.hasTransparentColor,
             picture.flags & drawingFlags,
             picture.hasTransparentColor,
             picture.hasTransparentColor ? picture.transparentcolor & rgbBits : 0,
-            transparent ? 0 : background & rgbBits,
-            transparent};
+            box.transparent ? 0 : box.background & rgbBits,
+            box.transparent};
 }
 
 QImage PictureCache::prepared(const Picture &picture, Colour background, bool transparent)
 {
-    const Key key = keyOf(picture, background, transparent);
+    return prepared(picture, {QSize(picture.drawWidth, picture.drawHeight), background, transparent});
+}
+
+QImage PictureCache::prepared(const Picture &picture, const PictureBox &box)
+{
+    const Key key = keyOf(picture, box);
     const auto found = m_entries.find(key);
     if (found != m_entries.end()) {
         found->second.used = true;
         return found->second.image;
     }
-    QImage image = preparePicture(picture, background, transparent);
+    QImage image = preparePicture(picture, box);
     if (!image.isNull() && m_bytes + image.sizeInBytes() <= keptBytes) {
         m_bytes += image.sizeInBytes();
         m_entries.emplace(key, Entry{image});

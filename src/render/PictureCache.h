@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PicturePreparation.h"
 #include "model/Records.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@ namespace quillaby {
 // Prepared pictures (PicturePreparation.h) kept from one composition to the
 // next, so that an edit elsewhere in the model does not scale every picture
 // again. An entry is found by everything its pixels depend on: the decoded
-// image, the crop area, the drawn size, the flags, the transparent colour and
+// image, the crop area, the size of the box, the flags, the transparent colour and
 // the background colour.
 class PictureCache
 {
@@ -21,6 +22,7 @@ public:
 
     // The prepared picture, from the cache or made now.
     QImage prepared(const Picture &picture, Colour background, bool transparent = false);
+    QImage prepared(const Picture &picture, const PictureBox &box);
 
     // Forgets the entries that were not asked for since the last call. The
     // composer calls it after each drawing of the model image.
@@ -33,7 +35,8 @@ private:
     {
         qint64 image;
         std::int16_t x1, y1, x2, y2;
-        std::int16_t drawWidth, drawHeight;
+        int boxWidth, boxHeight;
+        bool keyBeforeScaling;
         int flags;
         bool hasTransparentColor;
         Colour transparentColour;
@@ -48,7 +51,7 @@ private:
         bool used = true;
     };
 
-    static Key keyOf(const Picture &picture, Colour background, bool transparent);
+    static Key keyOf(const Picture &picture, const PictureBox &box);
 
     std::map<Key, Entry> m_entries;
     qsizetype m_bytes = 0;

@@ -75,16 +75,25 @@ void drawPicture(const Picture &picture, const DrawingContext &context)
         markPictureBox(picture, context);
         return;
     }
-    const QImage prepared = context.pictures
-                                ? context.pictures->prepared(picture, context.background, context.transparent)
-                                : preparePicture(picture, context.background, context.transparent);
+    // A painter that scales (an output composed at its own resolution) gets
+    // the picture prepared from its source pixels at the size it takes on the
+    // device, not the drawn size scaled up.
+    QPainter &painter = context.painter;
+    const DeviceMapping toDevice(painter.worldTransform());
+    const QRect drawnBox(picture.h, pictureTopRow(picture, context.stretch), picture.drawWidth,
+                         picture.drawHeight);
+    const QRect deviceBox = toDevice.rect(drawnBox);
+    const PictureBox box{deviceBox.size(), context.background, context.transparent,
+                         !toDevice.scale.isIdentity()};
+    const QImage prepared =
+        context.pictures ? context.pictures->prepared(picture, box) : preparePicture(picture, box);
     if (prepared.isNull())
         return;
     // Pixels of the transparent colour are transparent in the prepared image.
-    QPainter &painter = context.painter;
     painter.save();
+    painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPoint(picture.h, pictureTopRow(picture, context.stretch)), prepared);
+    painter.drawImage(deviceBox.topLeft(), prepared);
     painter.restore();
 }
 

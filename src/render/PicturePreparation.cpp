@@ -57,8 +57,47 @@ QImage sourcePiece(const QImage &image, const QRect &shown)
                                                          : QImage::Format_RGB32);
 }
 
+// Makes every pixel of the key's colour (alpha aside) transparent black, in
+// an image of 32-bit pixels.
+void clearPixelsOf(QImage &image, QRgb key)
+{
+    const QRgb keyRgb = key & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::replace_if(
+            row, row + image.width(), [keyRgb](QRgb pixel) { return (pixel & RGB_MASK) == keyRgb; }, QRgb{0});
+    }
+}
+
+// The shown part of the source with the transparent colour, as chosen on
+// the picture before any inversion, made fully transparent.
+QImage keyedPiece(const QImage &image, const QRect &shown, Colour transparentColour)
+{
+    QImage piece = (shown == image.rect() ? image : image.copy(shown)).convertToFormat(QImage::Format_ARGB32);
+    clearPixelsOf(piece, colourToRgb(transparentColour));
+    return piece;
+}
+
+// The source piece scaled to the target's size, inverted under the invert flag.
+QImage scaledPiece(const Picture &picture, const QRect &shown, const QSize &size, bool keyBeforeScaling)
+{
+    if (keyBeforeScaling && picture.hasTransparentColor) {
+        QImage piece = keyedPiece(picture.image, shown, picture.transparentcolor);
+        if (picture.flags & PictureInvert)
+            piece.invertPixels(QImage::InvertRgb);
+        piece.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const Qt::TransformationMode sampling =
+        picture.hasTransparentColor ? Qt::FastTransformation : Qt::SmoothTransformation;
+    QImage piece = sourcePiece(picture.image, shown).scaled(size, Qt::IgnoreAspectRatio, sampling);
+    if (picture.flags & PictureInvert)
+        piece.invertPixels(QImage::InvertRgb);
+    return piece;
+}
+
 // Scales, mirrors and inverts the shown part of the source into its place in the box.
-void drawSource(QImage &box, const Picture &picture)
+void drawSource(QImage &box, const Picture &picture, bool keyBeforeScaling)
 {
     const SourceArea area = sourceArea(picture);
     const QRect shown = area.rect & picture.image.rect();
@@ -74,14 +113,14 @@ void drawSource(QImage &box, const Picture &picture)
     if (target.isEmpty())
         return;
 
-    const Qt::TransformationMode sampling =
-        picture.hasTransparentColor ? Qt::FastTransformation : Qt::SmoothTransformation;
-    QImage piece = sourcePiece(picture.image, shown).scaled(target.size(), Qt::IgnoreAspectRatio, sampling);
+    QImage piece = scaledPiece(picture, shown, target.size(), keyBeforeScaling);
     if (mirrorX || mirrorY)
         piece = piece.mirrored(mirrorX, mirrorY);
-    if (picture.flags & PictureInvert)
-        piece.invertPixels(QImage::InvertRgb);
     QPainter painter(&box);
+    // A piece keyed before scaling replaces the box's pixels, its
+    // transparency included; any other is laid over the box.
+    if (keyBeforeScaling && picture.hasTransparentColor)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(target, piece);
 }
 
@@ -97,12 +136,7 @@ QRgb keyColour(const Picture &picture)
 QImage withKeyLeftOut(QImage box, QRgb key)
 {
     box.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRgb keyRgb = key & RGB_MASK;
-    for (int y = 0; y < box.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(box.scanLine(y));
-        std::replace_if(
-            row, row + box.width(), [keyRgb](QRgb pixel) { return (pixel & RGB_MASK) == keyRgb; }, QRgb{0});
-    }
+    clearPixelsOf(box, key);
     return box;
 }
 
@@ -110,17 +144,23 @@ QImage withKeyLeftOut(QImage box, QRgb key)
 
 QImage preparePicture(const Picture &picture, Colour background, bool transparent)
 {
-    const QSize boxSize(picture.drawWidth, picture.drawHeight);
-    if (boxSize.isEmpty() || picture.image.isNull())
+    return preparePicture(picture, {QSize(picture.drawWidth, picture.drawHeight), background, transparent});
+}
+
+QImage preparePicture(const Picture &picture, const PictureBox &box)
+{
+    if (box.size.isEmpty() || picture.image.isNull())
         return {};
-    QImage box(boxSize, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (box.isNull())
+    const bool keyedBefore = box.keyBeforeScaling && picture.hasTransparentColor;
+    QImage image(box.size,
+                 box.transparent || keyedBefore ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull())
         return {};
-    box.fill(transparent ? QRgb{0} : colourToRgb(background));
-    drawSource(box, picture);
-    if (picture.hasTransparentColor)
-        return withKeyLeftOut(std::move(box), keyColour(picture));
-    return box;
+    image.fill(box.transparent ? QRgb{0} : colourToRgb(box.background));
+    drawSource(image, picture, box.keyBeforeScaling);
+    if (picture.hasTransparentColor && !keyedBefore)
+        return withKeyLeftOut(std::move(image), keyColour(picture));
+    return image;
 }
 
 } // namespace quillaby

@@ -30,4 +30,21 @@ namespace quillaby {
 // A box without area, or one too large for memory, gives a null image.
 QImage preparePicture(const Picture &picture, Colour background, bool transparent = false);
 
+// How a picture is prepared for a box of any size, such as its box in an
+// output composed at its own resolution.
+struct PictureBox
+{
+    QSize size;
+    Colour background = 0;
+    bool transparent = false;
+    // The transparent colour is left out of the source pixels before they
+    // are scaled, and the scaling is smooth: the edges of what stays are
+    // blended with what lies beneath instead of showing the source's pixels
+    // as blocks. A box drawn at the drawn size keys after nearest-neighbour
+    // scaling instead, as preparePicture above.
+    bool keyBeforeScaling = false;
+};
+
+QImage preparePicture(const Picture &picture, const PictureBox &box);
+
 } // namespace quillaby

@@ -82,10 +82,20 @@ private:
     qsizetype m_rowAbove = 0; // where the runs of the last row added start
 };
 
+// The pattern at the pixel's centre, taken back to the pattern's own pixels.
+bool hatchCoversPixel(FillKind fill, const QTransform &patternFromPixels, int x, int y)
+{
+    if (patternFromPixels.isIdentity())
+        return hatchCovers(fill, x, y);
+    constexpr double centre = 0.5;
+    const QPointF at = patternFromPixels.map(QPointF(x + centre, y + centre));
+    return hatchCovers(fill, at.x() - centre, at.y() - centre);
+}
+
 } // namespace
 
 ShapeCoverage shapeCoverage(const QPainterPath &outline, const QPainterPath &area, FillKind fill,
-                            const QRect &clip)
+                            const QRect &clip, const QTransform &patternFromPixels)
 {
     // One pixel of margin: a pixel whose centre lies inside may stick out of the bounds.
     const QRect bounds =
@@ -106,7 +116,9 @@ ShapeCoverage shapeCoverage(const QPainterPath &outline, const QPainterPath &are
         if (fill == FillKind::None)
             continue;
         interiorRuns.addRow(y, bounds.left(), mask.width(), [&](int x) {
-            return levels[x] == interiorLevel && hatchCovers(fill, bounds.left() + x, y);
+            return levels[x] == interiorLevel &&
+                   (fill == FillKind::Solid ||
+                    hatchCoversPixel(fill, patternFromPixels, bounds.left() + x, y));
         });
     }
     return coverage;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QRect>
+#include <QTransform>
 
 namespace quillaby {
 
@@ -20,7 +21,10 @@ struct ShapeCoverage
 
 // outline and area are paths in pixel-edge coordinates (ShapeGeometry.h);
 // the interior is the area without the outline. Only pixels inside clip count.
+// patternFromPixels maps a pixel's position to where the hatch pattern is
+// looked up (hatchCovers): the pixel itself unless the image is drawn at a
+// larger scale than the pattern's.
 ShapeCoverage shapeCoverage(const QPainterPath &outline, const QPainterPath &area, FillKind fill,
-                            const QRect &clip);
+                            const QRect &clip, const QTransform &patternFromPixels = {});
 
 } // namespace quillaby

@@ -29,21 +29,30 @@ void underlayBackground(QPainter &painter, const ShapeCoverage &coverage, Colour
     paintRuns(painter, coverage.outline, background);
 }
 
+// The figure is made in the painter's device pixels: a painter that scales
+// (an output composed at its own resolution) gets outlines and fills as sharp
+// as its pixels allow, border widths and hatches scaled with the figure.
 void drawOnImage(const Shape &shape, const DrawingContext &context)
 {
     const std::optional<QPainter::CompositionMode> mode = rasterComposition(shape.drawmode);
     if (!mode)
         return;
     QPainter &painter = context.painter;
+    const DeviceMapping toDevice(painter.worldTransform());
     const ShapeBox box = shapeBox(shape, context.stretch);
     const BorderStyle border = borderStyle(shape);
-    const QPainterPath outline = outlineArea(outlineCentre(shape, box, border, false), border);
-    QRect clip(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
+    const QPainterPath outline =
+        toDevice.scale.map(outlineArea(outlineCentre(shape, box, border, false), border));
+    QRect clip(-toDevice.shift, QSize(painter.device()->width(), painter.device()->height()));
     if (border.insideFrame)
-        clip &= QRect(box.left, box.top, box.width(), box.height());
-    const ShapeCoverage coverage = shapeCoverage(outline, shapeArea(shape, box), fillKind(shape), clip);
+        clip &=
+            toDevice.rect(QRect(box.left, box.top, box.width(), box.height())).translated(-toDevice.shift);
+    const ShapeCoverage coverage = shapeCoverage(outline, toDevice.scale.map(shapeArea(shape, box)),
+                                                 fillKind(shape), clip, toDevice.scale.inverted());
 
     painter.save();
+    painter.resetTransform();
+    painter.translate(toDevice.shift);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     if (context.transparent && *mode != QPainter::CompositionMode_Source)

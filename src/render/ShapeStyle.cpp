@@ -1,6 +1,7 @@
 #include "ShapeStyle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillaby {
 
@@ -66,12 +67,15 @@ FillKind fillKind(const Shape &shape)
     return static_cast<FillKind>(shape.fillstyle);
 }
 
-bool hatchCovers(FillKind fill, int x, int y)
+bool hatchCovers(FillKind fill, double x, double y)
 {
-    const auto onLine = [](int value) { return value % hatchPeriod == 0; };
-    // Shifted so that both diagonals stay positive for x, y >= 0.
+    // A line is the first pixel of every period: [0, 1) modulo the period.
+    const auto onLine = [](double value) {
+        const double phase = value - hatchPeriod * std::floor(value / hatchPeriod);
+        return phase < 1;
+    };
     const bool rising = onLine(x + y + 1);
-    const bool falling = onLine(x - y + hatchPeriod * (y / hatchPeriod + 1));
+    const bool falling = onLine(x - y);
     switch (fill) {
     case FillKind::Solid:
         return true;

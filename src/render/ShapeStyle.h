@@ -47,8 +47,13 @@ enum class FillKind
 FillKind fillKind(const Shape &shape);
 
 // Whether the hatch lines of the fill pass through pixel (x, y) of the image:
-// 8-pixel patterns anchored at the image's top-left corner. Always true for a
-// solid fill, never for none.
-bool hatchCovers(FillKind fill, int x, int y);
+// 8-pixel patterns of 1-pixel lines anchored at the image's top-left corner.
+// Always true for a solid fill, never for none.
+//
+// A composition drawn at a larger scale asks with the position, in pixels of
+// the unscaled image, that its own pixel stands for (fractions included):
+// the lines are then bands one unscaled pixel wide, so the pattern keeps the
+// spacing and weight it has on the unscaled image, diagonals smooth.
+bool hatchCovers(FillKind fill, double x, double y);
 
 } // namespace quillaby

@@ -10,14 +10,15 @@
 namespace quillaby {
 
 // A text mode made ready for one composition. Layout and measuring always
-// use the full-size screen font, in printer mode too; the page font only
-// draws, at the positions that layout found.
+// use the full-size screen font; a drawing font, where there is one, only
+// draws, at the positions that layout found: the page font in printer mode,
+// the unhinted outlines of a composition at output resolution.
 struct TextModeStyle
 {
     TextMode mode;
     TextFormat format;
     std::shared_ptr<const MeasuredFont> font;
-    std::shared_ptr<const MeasuredFont> pageFont; // printer mode only
+    std::shared_ptr<const MeasuredFont> drawingFont;
 };
 
 // The height of a text field's block in unstretched model rows.
@@ -25,7 +26,11 @@ int measureTextField(const TextField &field, const TextModeStyle &style);
 
 // Draws a text field's lines: antialiased glyphs over what lies beneath,
 // nothing clipped but by the target's own edges. On screen in the text mode's
-// colour and font; in printer mode in black and the page font.
+// colour and font; in printer mode in black and the page font. On screen with
+// a drawing font, whose pieces may be a little wider or narrower than the
+// layout measured them, each piece keeps the edge its alignment holds: the
+// left edge of left-aligned text, the right edge of right-aligned text, the
+// middle of centred text, and both margins of a justified line.
 void drawTextField(const TextField &field, const TextModeStyle &style, const DrawingContext &context);
 
 } // namespace quillaby

@@ -23,6 +23,17 @@ template <typename Key, typename Value> void keepBounded(QHash<Key, Value> &hash
         hash.clear();
 }
 
+// The value remembered for the text, or the one computed now and remembered.
+template <typename Value, typename Compute>
+Value remember(QHash<QString, Value> &remembered, const QString &text, Compute compute)
+{
+    auto found = remembered.constFind(text);
+    if (found != remembered.constEnd())
+        return *found;
+    keepBounded(remembered, rememberedTexts);
+    return *remembered.insert(text, compute(text));
+}
+
 QList<QGlyphRun> shape(const QString &text, const QFont &font, QPaintDevice *device)
 {
     QTextLayout layout(text, font, device);
@@ -74,6 +85,13 @@ QFont pageFont(const TextMode &mode, double fontScale, const QPaintDevice &page,
     return font;
 }
 
+QFont outlineFont(const TextMode &mode)
+{
+    QFont font = textModeFont(mode);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 MeasuredFont::MeasuredFont(const QFont &font, QPaintDevice *device)
     : m_font(font), m_device(device), m_metrics(font, device), m_lineHeight(m_metrics.height()),
       m_spaceWidth(m_metrics.horizontalAdvance(QLatin1Char(' ')))
@@ -83,30 +101,33 @@ int MeasuredFont::width(const QString &text) const
 {
     if (text.isEmpty())
         return 0;
-    auto found = m_widths.constFind(text);
-    if (found != m_widths.constEnd())
-        return *found;
-    keepBounded(m_widths, rememberedTexts);
-    return *m_widths.insert(text, m_metrics.horizontalAdvance(text));
+    return remember(m_widths, text, [this](const QString &t) { return m_metrics.horizontalAdvance(t); });
 }
 
 QList<QGlyphRun> MeasuredFont::glyphRuns(const QString &text) const
 {
-    auto found = m_glyphRuns.constFind(text);
-    if (found != m_glyphRuns.constEnd())
-        return *found;
-    keepBounded(m_glyphRuns, rememberedTexts);
-    return *m_glyphRuns.insert(text, shape(text, m_font, m_device));
+    return remember(m_glyphRuns, text, [this](const QString &t) { return shape(t, m_font, m_device); });
 }
 
 std::shared_ptr<const MeasuredFont> FontCache::screenFont(const TextMode &mode)
 {
+    return remembered(m_fonts, mode, textModeFont);
+}
+
+std::shared_ptr<const MeasuredFont> FontCache::outlineFont(const TextMode &mode)
+{
+    return remembered(m_outlineFonts, mode, quillaby::outlineFont);
+}
+
+std::shared_ptr<const MeasuredFont> FontCache::remembered(FontTable &fonts, const TextMode &mode,
+                                                          QFont (*makeFont)(const TextMode &))
+{
     const QString key = fontKey(mode);
-    auto found = m_fonts.constFind(key);
-    if (found != m_fonts.constEnd())
+    auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
         return *found;
-    keepBounded(m_fonts, rememberedFonts);
-    return *m_fonts.insert(key, std::make_shared<const MeasuredFont>(textModeFont(mode)));
+    keepBounded(fonts, rememberedFonts);
+    return *fonts.insert(key, std::make_shared<const MeasuredFont>(makeFont(mode)));
 }
 
 } // namespace quillaby

@@ -24,6 +24,12 @@ QFont textModeFont(const TextMode &mode);
 // wide: its physical size is the text mode's size × fontScale points.
 QFont pageFont(const TextMode &mode, double fontScale, const QPaintDevice &page, double unitsAcross);
 
+// The same font without hinting: its outlines and advances are the design's,
+// scaled to the size and not fitted to the pixel grid, so that drawn through
+// a scaling painter the glyphs come out as the typeface draws them at that
+// scale, evenly spaced.
+QFont outlineFont(const TextMode &mode);
+
 // One font, measured and shaped for one kind of target (the model image, or
 // the page device given). Widths and shaped texts are remembered: resolving
 // fonts and shaping texts is most of the cost of composing, and the same
@@ -57,9 +63,16 @@ class FontCache
 {
 public:
     std::shared_ptr<const MeasuredFont> screenFont(const TextMode &mode);
+    // The unhinted font (outlineFont), in model pixels.
+    std::shared_ptr<const MeasuredFont> outlineFont(const TextMode &mode);
 
 private:
-    QHash<QString, std::shared_ptr<const MeasuredFont>> m_fonts;
+    using FontTable = QHash<QString, std::shared_ptr<const MeasuredFont>>;
+    static std::shared_ptr<const MeasuredFont> remembered(FontTable &fonts, const TextMode &mode,
+                                                          QFont (*makeFont)(const TextMode &));
+
+    FontTable m_fonts;
+    FontTable m_outlineFonts;
 };
 
 } // namespace quillaby

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Composer.h"
+#include "ModelLayers.h"
+#include "OutputPage.h"
+#include "PictureCache.h"
+#include "TextFonts.h"
+#include "model/CreditsModel.h"
+
+#include <QImage>
+#include <map>
+#include <optional>
+
+namespace quillaby {
+
+// Composes the model's page at an output's own resolution (OutputPage), in
+// horizontal tiles made when a frame first needs them. A whole model at 4K
+// would take gigabytes; a few tiles around the current frame take a few tens
+// of megabytes.
+//
+// Each tile draws every entity that reaches into its rows, in the layer and
+// list order of the model image, clipped to the tile, so that tiles join
+// without seams: the rows of any frame are the same whatever the tile size.
+// The layout is the model image's (line breaks, positions, picture sizes);
+// text is drawn from unhinted outlines, shapes and pictures at the device's
+// pixels (see the painters).
+class TiledComposer
+{
+public:
+    static constexpr int defaultTileRows = 512;
+    // Tiles kept; the ones farthest from the tile asked for go first. A frame
+    // of 2160 rows reaches into at most six tiles of 512.
+    static constexpr int keptTiles = 8;
+
+    TiledComposer(CreditsModel &model, const OutputPage &page, ModelBackground background,
+                  int tileRows = defaultTileRows);
+
+    // Measures the model (modelHeight, the pictures' drawn sizes for the
+    // project's stretch) and forgets the tiles; before the first frame and
+    // after any change to the model.
+    void prepare();
+
+    const OutputPage &page() const { return m_page; }
+    int modelHeight() const { return m_extent.height; }
+    // Rows of the whole composition; rows outside it are bare background.
+    int height() const { return m_height; }
+
+    // Fills target (page width wide) with the composition's rows from top
+    // down; its rows outside the composition get the background (transparent
+    // for a transparent composition).
+    void copyRows(int top, QImage &target);
+
+    // The tile with the composition rows from index × tileRows on.
+    const QImage &tile(int index);
+
+private:
+    QImage composeTile(int index);
+    void forgetFarTiles(int index);
+
+    CreditsModel &m_model;
+    OutputPage m_page;
+    bool m_transparent;
+    Colour m_background;
+    int m_tileRows;
+    EntityOrder m_order;
+    FontCache m_fonts;
+    std::optional<TextModeStyles> m_styles; // made by prepare()
+    PictureCache m_pictures;
+    Extent m_extent;
+    int m_height = 1;
+    std::map<int, QImage> m_tiles;
+};
+
+} // namespace quillaby
