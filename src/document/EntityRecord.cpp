@@ -35,6 +35,17 @@ std::optional<EntityRecord> recordAt(const CreditsModel &model, EntityKind kind,
     return liveRecord(model.panControls, slot);
 }
 
+EntityRecord withTopRow(EntityRecord record, int v)
+{
+    std::visit(
+        [v](auto &entity) {
+            if constexpr (requires { entity.v; })
+                entity.v = static_cast<decltype(entity.v)>(v);
+        },
+        record);
+    return record;
+}
+
 void writeRecord(CreditsModel &model, EntityKind kind, int slot, const std::optional<EntityRecord> &record)
 {
     if (!record) {

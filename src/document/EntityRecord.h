@@ -16,6 +16,9 @@ EntityKind kindOf(const EntityRecord &record);
 // The record in the slot while it is live, none otherwise.
 std::optional<EntityRecord> recordAt(const CreditsModel &model, EntityKind kind, int slot);
 
+// The record placed with its top edge at row v; text modes have no v and stay as they are.
+EntityRecord withTopRow(EntityRecord record, int v);
+
 // Stores the record in the slot, or frees the slot for none.
 void writeRecord(CreditsModel &model, EntityKind kind, int slot, const std::optional<EntityRecord> &record);
 

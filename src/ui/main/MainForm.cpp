@@ -204,13 +204,16 @@ void MainForm::connectToolsAndHelp()
 
 void MainForm::createOffsetTool()
 {
-    // The offset changes the model at once, as a step of its own.
-    m_offsetTool = std::make_unique<VerticalOffsetTool>(*this, *m_editor, this,
-                                                        [this](const std::vector<EntityMove> &moves) {
-                                                            applyMoves(m_model, moves);
-                                                            m_model.modified = true;
-                                                            projectChanged();
-                                                        });
+    // Each Apply of the offset is a step of its own.
+    m_offsetTool = std::make_unique<VerticalOffsetTool>(
+        *this, *m_editor, this, [this](const std::vector<EntityMove> &moves) {
+            std::vector<EntityChange> changes;
+            for (const EntityMove &move : moves) {
+                if (const std::optional<EntityRecord> record = recordAt(m_model, move.kind, move.slot))
+                    changes.push_back({move.kind, move.slot, withTopRow(*record, move.v)});
+            }
+            m_document.changeEntities(QStringLiteral("Vertical Offset"), changes);
+        });
     connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
