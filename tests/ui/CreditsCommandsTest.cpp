@@ -63,8 +63,9 @@ protected:
     QString csv;
 };
 
-TEST_F(CreditsCommands, ImportCreditsAddsWhatTheDialogShows)
+TEST_F(CreditsCommands, ImportCreditsAddsWhatTheDialogShowsAndUndoTakesItAllBack)
 {
+    const QByteArray before = projectBytes();
     const int modelHeight = form->composer().lastResult().modelHeight;
     QString planned;
     dialogs.scriptFile(csv);
@@ -104,6 +105,17 @@ TEST_F(CreditsCommands, ImportCreditsAddsWhatTheDialogShows)
     EXPECT_EQ(rows(EntityKind::TextMode).size(), 4);
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
     EXPECT_GT(form->composer().lastResult().modelHeight, 1000) << "the view shows the credits";
+
+    // One step: Undo takes the text fields and the new text mode away together.
+    EXPECT_EQ(action(QStringLiteral("menuUndo"))->text(), QStringLiteral("&Undo Import Credits"));
+    click(QStringLiteral("menuUndo"));
+    EXPECT_EQ(projectBytes(), before);
+    EXPECT_EQ(rows(EntityKind::TextField).size(), 3);
+    EXPECT_EQ(rows(EntityKind::TextMode).size(), 3);
+    EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
+    EXPECT_EQ(form->composer().lastResult().modelHeight, modelHeight);
+    click(QStringLiteral("menuRedo"));
+    EXPECT_EQ(rows(EntityKind::TextField).size(), 3 + 6);
 }
 
 TEST_F(CreditsCommands, TheDialogRefusesWhatCannotBeImportedAndNothingChanges)
@@ -141,8 +153,9 @@ TEST_F(CreditsCommands, AFileThatIsNoTableIsRefusedBeforeTheDialog)
     EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
 }
 
-TEST_F(CreditsCommands, FitRollToDurationSetsTheSpeedsTheDialogShows)
+TEST_F(CreditsCommands, FitRollToDurationSetsTheSpeedsTheDialogShowsAndUndoRestoresThem)
 {
+    const QByteArray before = projectBytes();
     const double velBefore = form->model().panControls[1].vel + form->model().panControls[2].vel;
     dialogs.onExec = [&](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit Roll to Duration"));
@@ -164,6 +177,10 @@ TEST_F(CreditsCommands, FitRollToDurationSetsTheSpeedsTheDialogShows)
     EXPECT_NE(form->model().panControls[1].vel + form->model().panControls[2].vel, velBefore);
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
     EXPECT_TRUE(prompter.empty());
+
+    click(QStringLiteral("menuUndo"));
+    EXPECT_EQ(projectBytes(), before) << "every velocity, acceleration and deceleration as it was";
+    EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
 }
 
 } // namespace

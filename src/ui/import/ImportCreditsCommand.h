@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ProjectDocument.h"
 #include "import/CreditsImport.h"
 
 #include <functional>
@@ -37,6 +38,10 @@ private:
     QWidget *m_parent;
     Commit m_commit;
 };
+
+// What an import changes in the project as it is: the text modes it makes and the
+// text fields it adds, in the slots they take.
+std::vector<EntityChange> importChanges(const CreditsModel &model, const ImportPlan &plan);
 
 // "   Credits imported from '<path>': 6 text fields from row 1340 to 2210."
 QString creditsImportedStatusText(const QString &path, const ImportPlan &plan);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ProjectDocument.h"
 #include "motion/FitToDuration.h"
 
 #include <functional>
@@ -32,5 +33,8 @@ private:
     QWidget *m_parent;
     Commit m_commit;
 };
+
+// The pan controls of the project with the speeds given.
+std::vector<EntityChange> panSpeedChanges(const CreditsModel &model, const std::vector<PanSpeed> &speeds);
 
 } // namespace quillaby
