@@ -315,7 +315,11 @@ TEST_F(RendererEncodedVideoTest, EachSizeHoldsEveryPlannedFrameAtItsRate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        const QString roll = project(QStringLiteral("roll.qby"), c.format, c.ratio, blue);
+        // Fast, without the rest: a few frames are enough at these sizes.
+        const QString roll =
+            writtenProject(QStringLiteral("roll.qby"), rollProject(c.format, c.ratio, blue)
+                                                           .replace("<pause>0.4</pause><vel>500</vel>",
+                                                                    "<pause>0</pause><vel>2000</vel>"));
         QStringList options{QStringLiteral("--size"), QLatin1String(c.size)};
         if (c.rate)
             options << QStringLiteral("--rate") << QLatin1String(c.rate);

@@ -357,7 +357,7 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     auto withFit = fitOptions(parser, options, std::get<RenderOptions>(withImport));
     if (auto *usage = std::get_if<RenderUsageError>(&withFit))
         return *usage;
-    auto withVideo = videoOptions(parser, options, result);
+    auto withVideo = videoOptions(parser, options, std::get<RenderOptions>(withFit));
     if (auto *usage = std::get_if<RenderUsageError>(&withVideo))
         return *usage;
     auto withSize = sizeAndRate(parser, options, std::get<RenderOptions>(withVideo));
