@@ -1,5 +1,6 @@
 #include "NearestEntity.h"
 
+#include "EntityPosition.h"
 #include "RowOrder.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ std::optional<Corner> cornerOf(const CreditsModel &model, EntityKind kind, int s
     case EntityKind::PanControl:
         break;
     }
-    return Corner{model.panControls[slot].v, 0};
+    return Corner{entityV(model, kind, slot), 0};
 }
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     void selectEntity(EntityKind, int) override {}
     void showPlacedPosition(int, const PlacedPosition &) override {}
     void setPlaceByMouseEnabled(int, bool) override {}
+    QString vBoxText(EntityKind) const override { return {}; }
     CropArea pictureCropArea() const override { return {}; }
     void setPictureCropArea(const CropArea &) override {}
     std::optional<Colour> pictureTransparentColour() const override { return std::nullopt; }

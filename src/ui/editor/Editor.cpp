@@ -116,6 +116,11 @@ void Editor::setPlaceByMouseEnabled(int tab, bool enabled)
         m_tabList[static_cast<std::size_t>(tab)]->setPlaceByMouseEnabled(enabled);
 }
 
+QString Editor::vBoxText(EntityKind kind) const
+{
+    return tab(kind).vBoxText();
+}
+
 CropArea Editor::pictureCropArea() const
 {
     return m_pictures->cropArea();

@@ -35,6 +35,7 @@ public:
     void selectEntity(EntityKind kind, int slot) override;
     void showPlacedPosition(int tab, const PlacedPosition &position) override;
     void setPlaceByMouseEnabled(int tab, bool enabled) override;
+    QString vBoxText(EntityKind kind) const override;
     CropArea pictureCropArea() const override;
     void setPictureCropArea(const CropArea &area) override;
     std::optional<Colour> pictureTransparentColour() const override;

@@ -61,6 +61,8 @@ public:
     // boxes (those it has), and its "set by mouse" button is enabled or not.
     virtual void showPlacedPosition(int tab, const PlacedPosition &position) = 0;
     virtual void setPlaceByMouseEnabled(int tab, bool enabled) = 0;
+    // The text of a kind's V box as it stands; empty for text modes, which have none.
+    virtual QString vBoxText(EntityKind kind) const = 0;
     // The crop area of the picture the Pictures tab edits; setting it puts the tab into the edit state.
     virtual CropArea pictureCropArea() const = 0;
     virtual void setPictureCropArea(const CropArea &area) = 0;

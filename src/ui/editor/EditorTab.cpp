@@ -151,6 +151,11 @@ void EditorTab::showPlacedPosition(const PlacedPosition &position)
     }
 }
 
+QString EditorTab::vBoxText() const
+{
+    return m_placementBoxes.v ? m_placementBoxes.v->text() : QString();
+}
+
 void EditorTab::setPlaceByMouseEnabled(bool enabled)
 {
     if (m_placeByMouse)

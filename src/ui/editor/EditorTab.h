@@ -80,6 +80,8 @@ public:
     // as typing would; enables or disables the "set by mouse" button.
     void showPlacedPosition(const PlacedPosition &position);
     void setPlaceByMouseEnabled(bool enabled);
+    // The text of the tab's V box; empty when it has none.
+    virtual QString vBoxText() const;
 
     // RebuildLists for this tab's kind. The text modes also rebuild the text-mode choice.
     virtual void rebuildList();

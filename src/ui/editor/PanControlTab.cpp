@@ -70,6 +70,11 @@ void PanControlTab::showSpeedHint()
 
 PanControlTab::~PanControlTab() = default;
 
+QString PanControlTab::vBoxText() const
+{
+    return m_v->text();
+}
+
 void PanControlTab::addSimulationControls(QWidget *controls)
 {
     addBesideList(controls);

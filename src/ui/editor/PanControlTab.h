@@ -20,6 +20,7 @@ public:
     ~PanControlTab() override;
 
     void applyDefaults(const EditorDefaults &defaults) override;
+    QString vBoxText() const override;
     // Puts the simulation's button and progress bar beside the list; their
     // controls follow the list in the keyboard order.
     void addSimulationControls(QWidget *controls);

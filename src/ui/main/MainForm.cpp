@@ -23,6 +23,7 @@
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
 #include "ui/tools/PictureTools.h"
+#include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewBand.h"
@@ -167,6 +168,7 @@ void MainForm::connectToolsAndHelp()
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
     m_pictureTools = std::make_unique<PictureTools>(
         PictureTools::Services{m_model, *m_editor, m_prompter, m_dialogs, m_help, this});
+    createOffsetTool();
     connect(m_menus.pictureCrop, &QAction::triggered, this, &MainForm::openCropTool);
     connect(m_menus.pictureTransparent, &QAction::triggered, this, &MainForm::openTransparencyTool);
     connect(m_editor->tabs(), &QTabWidget::currentChanged, this, [this] {
@@ -180,6 +182,18 @@ void MainForm::connectToolsAndHelp()
     connect(m_menus.about, &QAction::triggered, this, &MainForm::showAbout);
     // When the session ends the program closes without questions.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_askOnClose = false; });
+}
+
+void MainForm::createOffsetTool()
+{
+    // The offset changes the model at once, as a step of its own.
+    m_offsetTool = std::make_unique<VerticalOffsetTool>(*this, *m_editor, this,
+                                                        [this](const std::vector<EntityMove> &moves) {
+                                                            applyMoves(m_model, moves);
+                                                            m_model.modified = true;
+                                                            projectChanged();
+                                                        });
+    connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
 void MainForm::connectViews()

@@ -30,6 +30,7 @@ class PrintOutlineCommand;
 class FileCommands;
 class MousePlacer;
 class PictureTools;
+class VerticalOffsetTool;
 class PictureForm;
 class SettingsMenu;
 class Simulation;
@@ -149,6 +150,7 @@ private:
     void connectOutputCommands(Printers *printers);
     void connectSettingsMenu();
     void connectToolsAndHelp();
+    void createOffsetTool();
     void connectViews();
     void createSimulation();
     // Before an output and before another project replaces the model.
@@ -194,6 +196,7 @@ private:
     WheelScroll *m_wheel = nullptr;
     MousePlacer *m_mousePlacer = nullptr;
     std::unique_ptr<PictureTools> m_pictureTools;
+    std::unique_ptr<VerticalOffsetTool> m_offsetTool;
     Simulation *m_simulation = nullptr;
     ViewBandPainter m_bandPainter;
 

@@ -1,6 +1,7 @@
 #include "PictureToolDialog.h"
 
 #include "PictureFit.h"
+#include "ToolButtons.h"
 #include "ToolPictureArea.h"
 #include "TypedNumber.h"
 #include "platform/desktop/HelpViewer.h"
@@ -16,25 +17,7 @@
 
 namespace quillaby {
 
-namespace {
-
-QPushButton *toolButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
+namespace {} // namespace
 
 PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -50,7 +33,7 @@ PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidg
     m_area->move(0, 0);
 
     auto *settings = new QVBoxLayout;
-    settings->addWidget(heading(texts.heading, this));
+    settings->addWidget(toolHeading(texts.heading, this));
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto *option = new QRadioButton(texts.options[static_cast<std::size_t>(i)], this);
@@ -70,25 +53,15 @@ PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidg
     top->addWidget(frame, 0, Qt::AlignTop);
     top->addLayout(settings);
 
-    QPushButton *apply = toolButton(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), this);
-    QPushButton *cancel = toolButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this);
-    QPushButton *helpButton = toolButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
-    apply->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *button : {apply, cancel, helpButton})
-        buttons->addWidget(button);
-    connect(apply, &QPushButton::clicked, this, [this] {
+    const ToolButtons buttons = createToolButtons(this, QStringLiteral("&Cancel"), help, texts.helpTopic);
+    connect(buttons.apply, &QPushButton::clicked, this, [this] {
         if (mayApply())
             accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    const int topic = texts.helpTopic;
-    connect(helpButton, &QPushButton::clicked, this, [&help, topic] { help.showTopic(topic); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
