@@ -186,7 +186,9 @@ void MainForm::connectToolsAndHelp()
 
 void MainForm::createOffsetTool()
 {
-    // The offset changes the model at once, as a step of its own.
+    // Document hook: the moves of one Apply are written here and mark the project modified. When the
+    // project document keeps the history of changes, this is the place to hand them to it as one
+    // undoable step named "Vertical Offset".
     m_offsetTool = std::make_unique<VerticalOffsetTool>(*this, *m_editor, this,
                                                         [this](const std::vector<EntityMove> &moves) {
                                                             applyMoves(m_model, moves);
