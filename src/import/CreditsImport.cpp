@@ -281,7 +281,6 @@ ImportedSlots applyImport(CreditsModel &model, const ImportPlan &plan)
         model.textFields.store(slot, field);
         slots.textFields.push_back(slot);
     }
-    model.modified = true;
     return slots;
 }
 

@@ -68,8 +68,9 @@ std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
                                              const std::vector<CreditSection> &sections,
                                              const ImportOptions &options);
 
-// Adds the plan's text modes and text fields in the lowest free slots and marks
-// the model modified. The plan must come from planImport on this model as it is.
+// Adds the plan's text modes and text fields in the lowest free slots. The plan
+// must come from planImport on this model as it is. In the window this is a
+// step of the project's document (ProjectDocument::changeEntities).
 ImportedSlots applyImport(CreditsModel &model, const ImportPlan &plan);
 
 // Takes an applied import back out of the model.

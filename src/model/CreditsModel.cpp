@@ -121,6 +121,16 @@ bool CreditsModel::unhideAll()
     return fields || pics || shps || pans;
 }
 
+std::optional<int> CreditsModel::topRow(EntityKind kind, int slot) const
+{
+    return withTable(*this, kind, [slot](const auto &table) -> std::optional<int> {
+        if constexpr (requires { table[slot].v; })
+            return table.isLive(slot) ? std::optional<int>(table[slot].v) : std::nullopt;
+        else
+            return std::nullopt;
+    });
+}
+
 bool CreditsModel::isShown(EntityKind kind, int slot) const
 {
     return withTable(*this, kind, [slot](const auto &table) {

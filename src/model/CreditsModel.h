@@ -11,7 +11,7 @@
 
 namespace quillaby {
 
-// The document: five slot tables, the project settings and the document state.
+// The credits: five slot tables and the project settings.
 // It knows slots and invariants; order, drawing and files live elsewhere.
 class CreditsModel
 {
@@ -29,11 +29,9 @@ public:
     PanControlTable panControls;
 
     ProjectSettings settings;
-    QString projectPath;
-    bool modified = false;
 
-    // Every slot of every table stops being in use. Settings and document
-    // state are left to the caller (the new-project reset).
+    // Every slot of every table stops being in use. The settings are left to
+    // the caller (the new-project reset).
     void reset();
 
     static int capacity(EntityKind kind);
@@ -52,6 +50,9 @@ public:
     bool isTextModeInUse(int textModeSlot) const;
     // Shows every hidden text field, picture, shape and pan control; true when any was hidden.
     bool unhideAll();
+
+    // The model row at which a live entity starts (its V); none for text modes.
+    std::optional<int> topRow(EntityKind kind, int slot) const;
 
     // True when the entity is live and not hidden. Text modes cannot be hidden.
     bool isShown(EntityKind kind, int slot) const;

@@ -18,6 +18,15 @@ inline constexpr std::array<EntityKind, 5> allEntityKinds{EntityKind::TextMode, 
                                                           EntityKind::Picture, EntityKind::Shape,
                                                           EntityKind::PanControl};
 
+// One entity: its kind and slot.
+struct EntitySlot
+{
+    EntityKind kind = EntityKind::TextMode;
+    int slot = 0;
+
+    friend bool operator==(const EntitySlot &, const EntitySlot &) = default;
+};
+
 inline constexpr int kindIndex(EntityKind kind)
 {
     return static_cast<int>(kind);

@@ -193,7 +193,6 @@ void applyPanSpeeds(CreditsModel &model, const std::vector<PanSpeed> &speeds)
         pan.acc = speed.acc;
         pan.dec = speed.dec;
     }
-    model.modified = true;
 }
 
 } // namespace quillaby

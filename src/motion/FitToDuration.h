@@ -60,7 +60,8 @@ struct FitResult
 std::variant<FitResult, QString> fitRollToDuration(const CreditsModel &model, int modelHeight,
                                                    const FitRequest &request);
 
-// Writes the speeds into their pan controls and marks the model modified.
+// Writes the speeds into their pan controls. In the window this is a step of
+// the project's document (ProjectDocument::changeEntities).
 void applyPanSpeeds(CreditsModel &model, const std::vector<PanSpeed> &speeds);
 
 } // namespace quillaby

@@ -37,8 +37,6 @@ LoadResult loadProject(const QString &path, CreditsModel &model, const LoadServi
         return result;
 
     result.loaded = true;
-    model.projectPath = result.path;
-    model.modified = false;
     result.recentFilesChanged = services.recentFiles.add(result.path);
     return result;
 }

@@ -48,9 +48,9 @@ struct LoadServices
 };
 
 // Loads a project: starts a new project, reads the file (messages go to the
-// prompter), and on success sets projectPath, adds the path to the recent
-// files and leaves the model unmodified. A load that fails leaves the empty
-// new project.
+// prompter), and on success adds the path to the recent files. A load that
+// fails leaves the empty new project. The project's path and history are the
+// caller's (ProjectDocument::startHistory).
 //
 // The window then finishes the load: on failure it shows
 // loadCancelledStatusText and restores the pointer. On success it sets the

@@ -6,12 +6,11 @@ namespace quillaby {
 
 namespace {
 
-bool choose(CreditsModel &model, int &setting, int value, int first, int last)
+bool choose(int &setting, int value, int first, int last)
 {
     if (value < first || value > last || setting == value)
         return false;
     setting = value;
-    model.modified = true;
     return true;
 }
 
@@ -19,35 +18,35 @@ bool choose(CreditsModel &model, int &setting, int value, int first, int last)
 
 bool chooseVideoFormat(CreditsModel &model, int format)
 {
-    return choose(model, model.settings.format, format, FormatPal, FormatNtscFilm);
+    return choose(model.settings.format, format, FormatPal, FormatNtscFilm);
 }
 
 bool chooseAspectRatio(CreditsModel &model, int ratio)
 {
-    return choose(model, model.settings.ratio, ratio, Ratio4x3, Ratio16x9);
+    return choose(model.settings.ratio, ratio, Ratio4x3, Ratio16x9);
 }
 
 bool chooseBackground(CreditsModel &model, int background)
 {
-    return choose(model, model.settings.background, background, BackgroundBlack, BackgroundWhite);
+    return choose(model.settings.background, background, BackgroundBlack, BackgroundWhite);
 }
 
 bool chooseRollDirection(CreditsModel &model, int direction)
 {
-    return choose(model, model.settings.direction, direction, DirectionNormal, DirectionReverse);
+    return choose(model.settings.direction, direction, DirectionNormal, DirectionReverse);
 }
 
 bool chooseAviBackgroundColour(CreditsModel &model)
 {
-    return choose(model, model.settings.aviBackgroundMode, AviBackgroundSameAsColour,
-                  AviBackgroundSameAsColour, AviBackgroundPicture);
+    return choose(model.settings.aviBackgroundMode, AviBackgroundSameAsColour, AviBackgroundSameAsColour,
+                  AviBackgroundPicture);
 }
 
 bool chooseAviBackgroundPicture(CreditsModel &model)
 {
     if (model.settings.avibackground.isEmpty())
         return false;
-    return choose(model, model.settings.aviBackgroundMode, AviBackgroundPicture, AviBackgroundSameAsColour,
+    return choose(model.settings.aviBackgroundMode, AviBackgroundPicture, AviBackgroundSameAsColour,
                   AviBackgroundPicture);
 }
 
@@ -58,7 +57,6 @@ bool specifyAviBackground(CreditsModel &model, const QString &path, const QImage
     model.settings.avibackground = path;
     model.settings.aviBackgroundImage = image;
     model.settings.aviBackgroundMode = AviBackgroundPicture;
-    model.modified = true;
     return true;
 }
 

@@ -11,8 +11,9 @@ namespace quillaby {
 // The Settings menu commands on the model. The menu, the project reader and
 // the new-project reset all go through these, so that they follow one set of
 // rules: choosing the value that is already set changes nothing and returns
-// false; any real change marks the project modified and returns true. Values
-// outside a setting's range change nothing. Redrawing is the caller's job.
+// false; any real change returns true. Values outside a setting's range
+// change nothing. Redrawing, and the step in the project's history, are the
+// caller's job.
 
 bool chooseVideoFormat(CreditsModel &model, int format);      // 1..3
 bool chooseAspectRatio(CreditsModel &model, int ratio);       // 1..2
@@ -23,7 +24,7 @@ bool chooseAviBackgroundColour(CreditsModel &model);
 // AVI background "picture file": only once a picture file is known.
 bool chooseAviBackgroundPicture(CreditsModel &model);
 // A newly specified picture: it becomes the AVI background and mode 2 is chosen.
-// Marks the project modified even when mode 2 was chosen already. A null
+// A change even when mode 2 was chosen already. A null
 // image is no picture: nothing changes and the result is false.
 bool specifyAviBackground(CreditsModel &model, const QString &path, const QImage &image);
 // "specify picture file..." after the dialog: decodes the file and specifies it.

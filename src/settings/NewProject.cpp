@@ -132,8 +132,6 @@ EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings)
     applyProjectSettings(model, keys);
     const EditorDefaults editor = readEditorDefaults(keys);
     model.reset();
-    model.projectPath.clear();
-    model.modified = false;
     return editor;
 }
 

@@ -12,8 +12,7 @@ class SettingsFile;
 // Starts a new project from the settings file: the format, aspect ratio,
 // background and roll direction are chosen as in the Settings menu (values
 // out of range change nothing), the AVI background follows the background
-// colour (its picture path stays), the model is emptied, projectPath is
-// emptied and modified is false. Missing keys are added to the file with
+// colour (its picture path stays) and the model is emptied. Missing keys are added to the file with
 // their defaults unless the file's `version` is above 1.
 //
 // Returns the editor's new-project values. The window then applies them,

@@ -63,7 +63,6 @@ TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
     EXPECT_EQ(plan.names, 5);
 
     const ImportedSlots slots = applyImport(model, plan);
-    EXPECT_TRUE(model.modified);
     EXPECT_EQ(slots.textModes, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(slots.textFields, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     const TextMode &role = model.textModes[model.findTextMode(QStringLiteral("Role"))];

@@ -69,8 +69,6 @@ protected:
     {
         for (EntityKind kind : allEntityKinds)
             EXPECT_EQ(m_model.liveCount(kind), 0);
-        EXPECT_TRUE(m_model.projectPath.isEmpty());
-        EXPECT_FALSE(m_model.modified);
         EXPECT_EQ(m_model.settings.format, FormatNtsc);
         EXPECT_EQ(m_model.settings.background, BackgroundRed);
     }
@@ -84,10 +82,9 @@ protected:
     CreditsModel m_model;
 };
 
-TEST_F(LoadProjectTest, LoadedProjectIsUnmodifiedAndFirstInTheRecentFiles)
+TEST_F(LoadProjectTest, LoadedProjectIsFirstInTheRecentFiles)
 {
     const QString path = writeSample("show.qby");
-    m_model.modified = true;
     const LoadResult result = load(path);
 
     EXPECT_TRUE(result.loaded);
@@ -96,8 +93,6 @@ TEST_F(LoadProjectTest, LoadedProjectIsUnmodifiedAndFirstInTheRecentFiles)
     EXPECT_TRUE(result.recentFilesChanged);
     EXPECT_EQ(m_observer.steps, (std::vector<QString>{QStringLiteral("new project"), "reading " + path}));
     EXPECT_TRUE(m_prompter.empty());
-    EXPECT_EQ(m_model.projectPath, path);
-    EXPECT_FALSE(m_model.modified);
     EXPECT_EQ(m_model.settings.format, FormatNtscFilm);
     EXPECT_EQ(m_model.settings.background, BackgroundBlue); // as the file says
     for (EntityKind kind : allEntityKinds)
@@ -156,7 +151,7 @@ TEST_F(LoadProjectTest, RelativePathIsLoadedAsAFullPath)
     const QString relative = QDir::current().relativeFilePath(path);
     const LoadResult result = load(relative);
     EXPECT_TRUE(result.loaded);
-    EXPECT_EQ(m_model.projectPath, path);
+    EXPECT_EQ(result.path, path);
 }
 
 TEST(StatusTexts, BeginWithThreeBlanks)

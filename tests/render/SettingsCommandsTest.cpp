@@ -32,7 +32,6 @@ TEST_P(SettingChoices, ChangeOnlyWhatIsNewAndInRange)
     CreditsModel model;
     model.settings.*c.setting = c.before;
     EXPECT_EQ(c.choose(model, c.chosen), c.changes);
-    EXPECT_EQ(model.modified, c.changes);
     EXPECT_EQ(model.settings.*c.setting, c.changes ? c.chosen : c.before);
 }
 
@@ -72,7 +71,6 @@ TEST(AviBackground, PictureModeNeedsAPictureFile)
     CreditsModel model;
     EXPECT_FALSE(chooseAviBackgroundPicture(model));
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
-    EXPECT_FALSE(model.modified);
 }
 
 TEST(AviBackground, PictureStaysAvailableAfterSwitchingBackToColour)
@@ -81,32 +79,23 @@ TEST(AviBackground, PictureStaysAvailableAfterSwitchingBackToColour)
     const QImage image = picture(qRgb(1, 2, 3));
     ASSERT_TRUE(specifyAviBackground(model, QStringLiteral("/pictures/sky.bmp"), image));
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundPicture);
-    EXPECT_TRUE(model.modified);
 
-    model.modified = false;
     EXPECT_TRUE(chooseAviBackgroundColour(model));
-    EXPECT_TRUE(model.modified);
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
     EXPECT_EQ(model.settings.avibackground, QStringLiteral("/pictures/sky.bmp"));
     EXPECT_EQ(model.settings.aviBackgroundImage, image);
 
-    model.modified = false;
     EXPECT_TRUE(chooseAviBackgroundPicture(model));
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundPicture);
-    EXPECT_TRUE(model.modified);
     // Clicking the checked item again changes nothing.
-    model.modified = false;
     EXPECT_FALSE(chooseAviBackgroundPicture(model));
-    EXPECT_FALSE(model.modified);
 }
 
-TEST(AviBackground, SpecifyingMarksModifiedEvenInPictureMode)
+TEST(AviBackground, SpecifyingIsAChangeEvenInPictureMode)
 {
     CreditsModel model;
     specifyAviBackground(model, QStringLiteral("/a.bmp"), picture(qRgb(1, 1, 1)));
-    model.modified = false;
     EXPECT_TRUE(specifyAviBackground(model, QStringLiteral("/b.bmp"), picture(qRgb(2, 2, 2))));
-    EXPECT_TRUE(model.modified);
     EXPECT_EQ(model.settings.avibackground, QStringLiteral("/b.bmp"));
 }
 
@@ -116,7 +105,6 @@ TEST(AviBackground, NullPictureChangesNothing)
     EXPECT_FALSE(specifyAviBackground(model, QStringLiteral("/a.bmp"), QImage()));
     EXPECT_TRUE(model.settings.avibackground.isEmpty());
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
-    EXPECT_FALSE(model.modified);
 }
 
 class AviBackgroundFile : public ::testing::Test
@@ -152,7 +140,6 @@ TEST_F(AviBackgroundFile, UndecodableFileWarnsAndFallsBackToColourKeepingThePict
     const QString good = dir.filePath(QStringLiteral("sky.png"));
     ASSERT_TRUE(picture(qRgb(10, 20, 30)).save(good));
     ASSERT_TRUE(specifyAviBackgroundFile(model, good, prompter));
-    model.modified = false;
 
     const QString bad = write(QStringLiteral("broken.bmp"), "not a picture");
     EXPECT_TRUE(specifyAviBackgroundFile(model, bad, prompter));
@@ -162,7 +149,6 @@ TEST_F(AviBackgroundFile, UndecodableFileWarnsAndFallsBackToColourKeepingThePict
     EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
     EXPECT_EQ(model.settings.avibackground, good);
     EXPECT_FALSE(model.settings.aviBackgroundImage.isNull());
-    EXPECT_TRUE(model.modified);
 }
 
 TEST_F(AviBackgroundFile, UndecodableFileInColourModeChangesNothing)
@@ -170,7 +156,6 @@ TEST_F(AviBackgroundFile, UndecodableFileInColourModeChangesNothing)
     const QString bad = write(QStringLiteral("broken.jpg"), "");
     EXPECT_FALSE(specifyAviBackgroundFile(model, bad, prompter));
     EXPECT_EQ(prompter.entries().size(), 1u);
-    EXPECT_FALSE(model.modified);
     EXPECT_TRUE(model.settings.avibackground.isEmpty());
 }
 

@@ -79,8 +79,6 @@ TEST_F(NewProjectTest, EmptiesTheModelAndKeepsTheAviBackgroundPicturePath)
     m_model.panControls.store(3, {});
     m_model.settings.avibackground = QStringLiteral("/pictures/sky.bmp");
     m_model.settings.aviBackgroundMode = AviBackgroundPicture;
-    m_model.projectPath = QStringLiteral("/credits/show.qby");
-    m_model.modified = true;
 
     startNewProject(m_model, m_settings);
 
@@ -88,8 +86,6 @@ TEST_F(NewProjectTest, EmptiesTheModelAndKeepsTheAviBackgroundPicturePath)
         EXPECT_EQ(m_model.liveCount(kind), 0);
     EXPECT_EQ(m_model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
     EXPECT_EQ(m_model.settings.avibackground, QStringLiteral("/pictures/sky.bmp"));
-    EXPECT_TRUE(m_model.projectPath.isEmpty());
-    EXPECT_FALSE(m_model.modified);
 }
 
 struct EditorKeyCase

@@ -212,7 +212,7 @@ TEST_F(MakeAvi, RefusesWithoutPanControlsAndStopsWhereTheUserSays)
     click(QStringLiteral("menuAvi"));
     EXPECT_EQ(dialogs.fileRequests().size(), opened);
     EXPECT_EQ(prompter.entries().size(), 1u);
-    form->model().modified = false;
+    markUnmodified();
     prompter.clear();
 
     // An existing file kept: untouched, nothing made.

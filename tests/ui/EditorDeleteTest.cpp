@@ -12,8 +12,7 @@ protected:
         startEditor();
         for (const char *v : {"100", "200", "300"})
             slots.push_back(addShape(QString::fromLatin1(v)));
-        form->model().modified = false;
-        form->projectChanged();
+        markUnmodified();
     }
 
     void deleteCurrent(Answer answer)
@@ -49,7 +48,7 @@ TEST_F(Delete, TheRowNowAtTheDeletedPositionBecomesCurrent)
     EXPECT_EQ(box(QStringLiteral("txtV3"))->text(), QStringLiteral("300"));
     EXPECT_FALSE(editing(EntityKind::Shape));
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     EXPECT_EQ(status(), statusBefore);
 }
 

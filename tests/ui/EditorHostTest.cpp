@@ -2,7 +2,7 @@
 #include "RecordingPrompter.h"
 #include "ScriptedDialogs.h"
 #include "WindowFixture.h"
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/ClickableLabel.h"
 #include "ui/editor/Editor.h"
@@ -14,19 +14,27 @@
 namespace quillaby::testing {
 namespace {
 
-// The editor on a host of its own, to see what it asks of the window.
+// The editor on a host of its own, to see what it asks of the window and
+// what reaches the window through the document.
 class RecordingHost : public EditorHost
 {
 public:
-    CreditsModel &model() override { return m_model; }
+    RecordingHost()
+    {
+        QObject::connect(&m_document, &ProjectDocument::changed, [this](EntityKind kind, int slot) {
+            changed.push_back({kind, slot});
+        });
+        QObject::connect(&m_document, &ProjectDocument::contentChanged, [this] { ++redraws; });
+        QObject::connect(&m_document, &ProjectDocument::modifiedChanged, [this] { ++changes; });
+    }
+
+    ProjectDocument &document() override { return m_document; }
+    const CreditsModel &model() const { return m_document.model(); }
     Prompter &prompter() override { return m_prompter; }
     Dialogs &dialogs() override { return m_dialogs; }
     FileDialog &fileDialog() override { return m_fileDialog; }
     HelpViewer &help() override { return m_help; }
     void showStatus(const QString &text) override { statusTexts.push_back(text); }
-    void projectChanged() override { ++changes; }
-    void requestReveal(int row) override { reveals.push_back(row); }
-    void redrawModel() override { ++redraws; }
     int scrollPosition() const override { return 0; }
     void setScrollPosition(int) override {}
     void editStateChanged() override { ++editStateChanges; }
@@ -34,13 +42,13 @@ public:
 
     bool simulationPlaying = false;
     std::vector<QString> statusTexts;
-    std::vector<int> reveals;
+    std::vector<EntitySlot> changed;
     int changes = 0;
     int redraws = 0;
     int editStateChanges = 0;
 
 private:
-    CreditsModel m_model;
+    ProjectDocument m_document;
     RecordingPrompter m_prompter;
     ScriptedDialogs m_dialogs;
     FileDialog m_fileDialog{m_dialogs, QString()};
@@ -66,14 +74,15 @@ protected:
     }
 };
 
-TEST_F(EditorOnItsOwn, ApplyStoresRevealsRedrawsAndReports)
+TEST_F(EditorOnItsOwn, ApplyStoresThroughTheDocumentAndReports)
 {
     applyShapeAt(QStringLiteral("420"));
     EXPECT_EQ(host.model().liveCount(EntityKind::Shape), 1);
-    EXPECT_EQ(host.reveals, std::vector<int>{420});
+    EXPECT_EQ(host.changed, (std::vector<EntitySlot>{{EntityKind::Shape, 1}}));
     EXPECT_EQ(host.redraws, 1);
     EXPECT_EQ(host.changes, 1);
-    EXPECT_TRUE(host.model().modified);
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(host.document().undoText(), QStringLiteral("Apply shape"));
     EXPECT_EQ(host.statusTexts.back(), QStringLiteral("   Modifications are stored."));
     EXPECT_GE(host.editStateChanges, 2);
 }

@@ -239,7 +239,7 @@ TEST_F(TextModes, AUsedTextModeCannotBeDeletedEvenByAHiddenField)
     ASSERT_TRUE(form->model().textFields[current(EntityKind::TextField)].hide);
     showTab(EntityKind::TextMode);
     realEditor().selectEntity(EntityKind::TextMode, title);
-    form->model().modified = false;
+    markUnmodified();
 
     press("cmdDelete", EntityKind::TextMode);
     EXPECT_EQ(takeMessages(),
@@ -248,7 +248,7 @@ TEST_F(TextModes, AUsedTextModeCannotBeDeletedEvenByAHiddenField)
                   "text field.")});
     EXPECT_TRUE(form->model().textModes.isLive(title));
     EXPECT_EQ(rows(EntityKind::TextMode).size(), 1);
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
 }
 
 TEST_F(TextModes, DeletingAnUnusedTextModeRemovesItFromListAndChoice)

@@ -15,8 +15,7 @@ protected:
         showTab(EntityKind::Picture);
         press("cmdNew", EntityKind::Picture);
         type(QStringLiteral("txtV2"), QStringLiteral("70"));
-        form->model().modified = false;
-        form->projectChanged();
+        markUnmodified();
     }
 
     int shape = 0;
@@ -56,7 +55,7 @@ TEST_F(UnhideAll, ShowsHiddenEntitiesAndDiscardsTheEditsOfThreeTabs)
     EXPECT_FALSE(tick(QStringLiteral("chkHide_4"))->isChecked());
     EXPECT_FALSE(editing(EntityKind::PanControl));
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     EXPECT_TRUE(action(QStringLiteral("menuAvi"))->isEnabled()) << "the shape is drawn again";
 }
 

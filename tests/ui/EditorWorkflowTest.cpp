@@ -428,7 +428,7 @@ TEST_F(Workflow, ApplyMarksTheProjectChangedAndRevealsTheEntity)
     startEditor();
     addShape(QStringLiteral("3000"), {{"txtHeight3", QStringLiteral("5")}});
     form->setScrollPosition(0);
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     for (const char *item : {"menuSave", "menuSaveAs", "menuNew", "menuAvi"})
         EXPECT_TRUE(action(QString::fromLatin1(item))->isEnabled()) << item;
 

@@ -66,8 +66,8 @@ TEST_F(FileMenu, SaveOfANeverSavedProjectOpensSaveAs)
     EXPECT_TRUE(QFileInfo::exists(written));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY - credits.qby"));
     EXPECT_EQ(status(), QStringLiteral("   ") + written + QStringLiteral(" saved."));
-    EXPECT_EQ(form->model().projectPath, written);
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_EQ(form->document().path(), written);
+    EXPECT_FALSE(modified());
     EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
     EXPECT_TRUE(action(QStringLiteral("menuSaveAs"))->isEnabled());
     EXPECT_TRUE(action(QStringLiteral("menuRecent_0"))->isVisible());
@@ -128,15 +128,15 @@ TEST_F(FileMenu, ReplaceQuestionAnsweredOtherThanYesKeepsTheOldFile)
         EXPECT_EQ(question.icon, MessageIcon::NoIcon);
         EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(readFileBytes(existing), QByteArray("old"));
-        EXPECT_TRUE(form->model().modified);
-        EXPECT_TRUE(form->model().projectPath.isEmpty());
+        EXPECT_TRUE(modified());
+        EXPECT_TRUE(form->document().path().isEmpty());
     }
 
     dialogs.scriptFile(existing);
     prompter.script(Answer::Yes);
     click(QStringLiteral("menuSaveAs"));
     EXPECT_EQ(readFileBytes(existing), projectFileBytes(form->model(), existing));
-    EXPECT_EQ(form->model().projectPath, existing);
+    EXPECT_EQ(form->document().path(), existing);
 }
 
 TEST_F(FileMenu, SavingIsRefusedWhileATabEdits)
@@ -165,8 +165,8 @@ TEST_F(FileMenu, FailedWriteKeepsTheProjectUnsaved)
     EXPECT_EQ(prompter.entries().front().icon, MessageIcon::Warning);
     EXPECT_TRUE(prompter.texts().front().startsWith(QStringLiteral("The file '") + unreachable +
                                                     QStringLiteral("' cannot be saved.")));
-    EXPECT_TRUE(form->model().modified);
-    EXPECT_TRUE(form->model().projectPath.isEmpty());
+    EXPECT_TRUE(modified());
+    EXPECT_TRUE(form->document().path().isEmpty());
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
     EXPECT_FALSE(action(QStringLiteral("menuRecent_0"))->isVisible());
@@ -185,7 +185,7 @@ TEST_F(FileMenu, NewWithUnsavedChangesAnsweredCancelKeepsEverything)
     EXPECT_EQ(prompter.entries().front().icon, MessageIcon::Warning);
     EXPECT_EQ(prompter.entries().front().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(textFieldCount(), 3);
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY - small.qby"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(FileMenu, NewWithUnsavedChangesAnsweredNoStartsAnEmptyProject)
     prompter.script(Answer::No);
     click(QStringLiteral("menuNew"));
     EXPECT_EQ(textFieldCount(), 0);
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
     EXPECT_EQ(status(), QStringLiteral("   Contents cleared."));
     for (const char *name : {"menuNew", "menuSave", "menuSaveAs", "menuP", "menuAvi", "menuExportVideo",
@@ -222,19 +222,19 @@ TEST_F(FileMenu, SaveThatDoesNotHappenAbandonsTheCommand)
 {
     start();
     openSmall();
+    form->document().markSaved(QString());
     changeProject();
-    form->model().projectPath.clear();
     prompter.script(Answer::Yes);
     dialogs.scriptCancel();
     click(QStringLiteral("menuNew"));
     EXPECT_EQ(textFieldCount(), 3);
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
 
     prompter.script(Answer::Yes);
     dialogs.scriptFile(path(QStringLiteral("no such folder/x.qby")));
     click(QStringLiteral("menuNew"));
     EXPECT_EQ(textFieldCount(), 3);
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
 }
 
 TEST_F(FileMenu, NewWhileATabEditsAsksToCancelTheEditingFirst)
@@ -342,7 +342,7 @@ TEST_F(FileMenu, RecentFilesAfterFiveOpens)
     EXPECT_EQ(menuPaths(), QStringList({paths[2], paths[4], paths[3], paths[1]}));
 
     click(QStringLiteral("menuRecent_2"));
-    EXPECT_EQ(form->model().projectPath, paths[3]);
+    EXPECT_EQ(form->document().path(), paths[3]);
     EXPECT_EQ(menuPaths(), QStringList({paths[3], paths[2], paths[4], paths[1]}));
 }
 
@@ -364,7 +364,7 @@ TEST_F(FileMenu, DroppingThreeFilesOpensTheFirst)
     const QString second = copyFixture(QStringLiteral("small.qby"), QStringLiteral("second.qby"));
     drop(form->mainView(),
          {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(second)});
-    EXPECT_EQ(form->model().projectPath, first);
+    EXPECT_EQ(form->document().path(), first);
     EXPECT_FALSE(action(QStringLiteral("menuRecent_1"))->isVisible());
 }
 
@@ -376,7 +376,7 @@ TEST_F(FileMenu, DroppingOnTheSeparateViewWindowOpensToo)
     changeProject();
     prompter.script(Answer::No);
     drop(form->pictureForm()->picture(), {QUrl::fromLocalFile(project)});
-    EXPECT_EQ(form->model().projectPath, project);
+    EXPECT_EQ(form->document().path(), project);
     EXPECT_EQ(prompter.entries().size(), 1u);
 }
 
@@ -390,7 +390,7 @@ TEST_F(FileMenu, DropThatHoldsNoFileIsReportedAndChangesNothing)
     EXPECT_EQ(prompter.entries().front().icon, MessageIcon::NoIcon);
     EXPECT_EQ(prompter.texts().front(), QStringLiteral("The dropped data holds no file."));
     EXPECT_EQ(textFieldCount(), 3);
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
 }
 
 TEST_F(FileMenu, CommandLineQuotedPathWithBlanks)
@@ -402,7 +402,7 @@ TEST_F(FileMenu, CommandLineQuotedPathWithBlanks)
     const QStringList arguments{QStringLiteral("quillaby"), u'"' + folder.path() + QStringLiteral("/My"),
                                 QStringLiteral("Credits/show.qby\"")};
     form->openCommandLine(arguments);
-    EXPECT_EQ(form->model().projectPath, project);
+    EXPECT_EQ(form->document().path(), project);
     EXPECT_TRUE(prompter.empty());
 }
 
@@ -416,7 +416,7 @@ TEST_F(FileMenu, CommandLineWithTwoPathsTakesThemAsOne)
     EXPECT_EQ(prompter.texts().front(), QStringLiteral("The file '") + a + u' ' + b +
                                             QStringLiteral("' cannot be loaded as it is not a valid Quillaby "
                                                            "project file."));
-    EXPECT_TRUE(form->model().projectPath.isEmpty());
+    EXPECT_TRUE(form->document().path().isEmpty());
 }
 
 TEST_F(FileMenu, CommandLineWithoutArgumentsOpensNothing)

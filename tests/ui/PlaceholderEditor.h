@@ -24,6 +24,7 @@ public:
     void rebuildLists() override {}
     void selectFirstRows() override {}
     void unhideAll() override {}
+    void showChanges(const std::vector<EntitySlot> &) override {}
     int currentSlot(EntityKind) const override { return 0; }
     void selectEntity(EntityKind, int) override {}
     void showPlacedPosition(int, const PlacedPosition &) override {}

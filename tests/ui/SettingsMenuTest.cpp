@@ -30,7 +30,7 @@ TEST_F(SettingsMenuTest, ClickOnTheCheckedItemChangesNothing)
     for (const char *name : {"menuVF_0", "menuR_1", "menuB_1", "menuAn", "menuD_0"}) {
         click(QString::fromLatin1(name));
         EXPECT_TRUE(action(QString::fromLatin1(name))->isChecked()) << name;
-        EXPECT_FALSE(form->model().modified) << name;
+        EXPECT_FALSE(modified()) << name;
         EXPECT_FALSE(action(QStringLiteral("menuNew"))->isEnabled()) << name;
         EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled()) << name;
     }
@@ -58,7 +58,7 @@ TEST_F(SettingsMenuTest, ChoosingAnotherItemChangesTheProject)
         EXPECT_EQ(form->model().settings.*c.setting, c.value) << c.item;
         EXPECT_EQ(checkedItems(*form, QString::fromLatin1(c.group), c.count),
                   QStringList{QString::fromLatin1(c.item)});
-        EXPECT_TRUE(form->model().modified) << c.item;
+        EXPECT_TRUE(modified()) << c.item;
         for (const char *name : {"menuNew", "menuSave", "menuSaveAs"})
             EXPECT_TRUE(action(QString::fromLatin1(name))->isEnabled()) << c.item << " " << name;
     }
@@ -106,7 +106,7 @@ TEST_F(SettingsMenuTest, PictureFileThatCannotBeDecodedFallsBackToTheBackgroundC
     EXPECT_EQ(prompter.texts().front(), notAPicture + QStringLiteral(" is not a valid picture format."));
     EXPECT_TRUE(action(QStringLiteral("menuAn"))->isChecked());
     EXPECT_FALSE(action(QStringLiteral("menuAp"))->isVisible());
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
 }
 
 TEST_F(SettingsMenuTest, PictureFileOnceSpecifiedStaysAvailable)
@@ -125,7 +125,7 @@ TEST_F(SettingsMenuTest, PictureFileOnceSpecifiedStaysAvailable)
     EXPECT_EQ(pictureItem->text(), SettingsMenu::pictureItemCaption(picture));
     EXPECT_EQ(SettingsMenu::pictureItemCaption(QStringLiteral("a&b")),
               QStringLiteral("&2 picture file: a&&b"));
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     EXPECT_EQ(form->model().settings.aviBackgroundImage.size(), QSize(8, 6));
 
     click(QStringLiteral("menuAn"));
@@ -152,7 +152,7 @@ TEST_F(SettingsMenuTest, SpecifyCancelledChangesNothing)
     dialogs.scriptCancel();
     click(QStringLiteral("menuAe"));
     EXPECT_TRUE(action(QStringLiteral("menuAn"))->isChecked());
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
     EXPECT_TRUE(prompter.empty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(SettingsMenuTest, SeparateViewWindowMovesTheViewAndIsRemembered)
     EXPECT_FALSE(scrollBar()->isVisible());
     EXPECT_EQ(form->height(), heightWithView - 480);
     EXPECT_TRUE(settingsText().contains(QStringLiteral("separatewindow=1")));
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
 
     click(QStringLiteral("menuV"));
     EXPECT_FALSE(separate->isVisible());

@@ -101,12 +101,13 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
     QStringList bar;
     for (const QAction *item : form->menuBar()->actions())
         bar << item->text();
-    EXPECT_EQ(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Settings"),
+    EXPECT_EQ(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Settings"),
                                 QStringLiteral("&Tools"), QStringLiteral("&Help")}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))),
               QStringList({"&New", "&Open...", "&Save", "Save &As...", "-", "&Print Outline...", "-",
                            "Make AV&I...", "Export &Video...", "Make &Frame BMP...", "Make Pan BMP...", "-",
                            "", "", "", "", "-", "E&xit"}));
+    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuEdit"))), QStringList({"&Undo", "&Redo"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuSettings"))),
               QStringList({"Video &Format", "Aspect &Ratio", "&Background Color", "&AVI Background",
                            "Roll &Direction", "Separate &View Window"}));
@@ -158,7 +159,7 @@ TEST_F(StartUp, TakesTheNewProjectValuesOfTheSettingsFile)
     EXPECT_EQ(form->mainView()->height(), 576);
     EXPECT_EQ(form->mainView()->band().pixel(5, 5), qRgb(255, 255, 255));
     EXPECT_EQ(editor->lastDefaults.font, QStringLiteral("DejaVu Sans"));
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
     EXPECT_FALSE(action(QStringLiteral("menuNew"))->isEnabled());
 }
 

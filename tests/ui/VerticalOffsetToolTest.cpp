@@ -126,9 +126,10 @@ TEST_F(VerticalOffset, ApplyMovesRebuildsTheListsAndTheSavedProjectHoldsTheMove)
         EXPECT_EQ(textVs(), (std::vector<int>{100, 400, 550}));
         takeMessages();
     });
-    EXPECT_TRUE(form->model().modified);
+    EXPECT_TRUE(modified());
     EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
     EXPECT_TRUE(rows(EntityKind::TextField)[1].contains(QStringLiteral("  400")));
+    EXPECT_EQ(action(QStringLiteral("menuUndo"))->text(), QStringLiteral("&Undo Vertical Offset"));
 
     click(QStringLiteral("menuSave"));
     QFile saved(projectPath);
@@ -137,6 +138,23 @@ TEST_F(VerticalOffset, ApplyMovesRebuildsTheListsAndTheSavedProjectHoldsTheMove)
     EXPECT_TRUE(text.contains(QStringLiteral("<textfield v=\"400\">")));
     EXPECT_TRUE(text.contains(QStringLiteral("<textfield v=\"550\">")));
     EXPECT_TRUE(text.contains(QStringLiteral("<pancontrol v=\"initial\">")));
+}
+
+TEST_F(VerticalOffset, UndoPutsEveryMovedEntityBackInOneStep)
+{
+    showTab(EntityKind::TextField);
+    openTool([&](OffsetForm &tool) {
+        fill(tool, {{"txtFromV", QStringLiteral("200")}, {"txtOffset", QStringLiteral("50")}});
+        pressIn(tool, "cmdApply");
+        takeMessages();
+    });
+    ASSERT_EQ(textVs(), (std::vector<int>{100, 350, 550}));
+    click(QStringLiteral("menuUndo"));
+    EXPECT_EQ(textVs(), (std::vector<int>{100, 300, 500}));
+    EXPECT_TRUE(rows(EntityKind::TextField)[1].contains(QStringLiteral("  300")));
+    EXPECT_FALSE(modified());
+    click(QStringLiteral("menuRedo"));
+    EXPECT_EQ(textVs(), (std::vector<int>{100, 350, 550}));
 }
 
 TEST_F(VerticalOffset, ARefusedOrEmptyOffsetLeavesTheProjectUnmodified)
@@ -155,7 +173,7 @@ TEST_F(VerticalOffset, ARefusedOrEmptyOffsetLeavesTheProjectUnmodified)
         EXPECT_EQ(takeMessages(), std::vector<QString>{VerticalOffsetTool::successMessage});
     });
     EXPECT_EQ(textVs(), (std::vector<int>{100, 300, 500}));
-    EXPECT_FALSE(form->model().modified);
+    EXPECT_FALSE(modified());
     EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
 }
 

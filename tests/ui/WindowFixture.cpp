@@ -80,10 +80,21 @@ void WindowTest::openThroughDialog(const QString &projectPath)
     click(QStringLiteral("menuOpen"));
 }
 
+// A step that leaves the model as it was, as a change made and made back by hand.
 void WindowTest::changeProject()
 {
-    form->model().modified = true;
-    form->projectChanged();
+    form->document().changeSettings([](CreditsModel &) { return true; },
+                                    [](const ProjectSettings &) { return QStringLiteral("Change"); });
+}
+
+void WindowTest::markUnmodified()
+{
+    form->document().markSaved(form->document().path());
+}
+
+bool WindowTest::modified() const
+{
+    return form->document().isModified();
 }
 
 } // namespace quillaby::testing

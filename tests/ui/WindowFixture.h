@@ -99,6 +99,9 @@ protected:
     void openThroughDialog(const QString &projectPath);
     // Marks the project changed as the editor would after storing an entity.
     void changeProject();
+    // The project as if it had just been saved to its path.
+    void markUnmodified();
+    bool modified() const;
 
     QTemporaryDir folder;
     RecordingPrompter prompter;

@@ -8,7 +8,7 @@
 #include "TabCaptions.h"
 #include "TextFieldTab.h"
 #include "TextModeTab.h"
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "model/Prompter.h"
 
 #include <QTabWidget>
@@ -78,20 +78,30 @@ void Editor::selectFirstRows()
 // it shows its pan control again so that its Hide box tells the truth.
 void Editor::unhideAll()
 {
-    CreditsModel &model = m_host.model();
-    if (!model.unhideAll()) {
+    if (!m_host.document().unhideAll()) {
         m_host.prompter().information(nothingHiddenMessage());
         return;
     }
     m_context.tracking.setOn(true);
-    m_host.redrawModel();
     const std::array<EditorTab *, 3> showingHide{m_textFields.get(), m_pictures.get(), m_shapes.get()};
     for (EditorTab *tab : showingHide)
         tab->cancel();
     m_panControls->showCurrentAgain();
-    model.modified = true;
-    m_host.projectChanged();
     m_host.prompter().information(unhiddenMessage());
+}
+
+// A step of one entity shows it on its tab, brought to the front; a step of
+// several shows each tab's entity again as it now is.
+void Editor::showChanges(const std::vector<EntitySlot> &entities)
+{
+    if (entities.size() == 1) {
+        EditorTab &changed = tab(entities.front().kind);
+        m_tabs->setCurrentWidget(changed.page());
+        changed.showChange(entities.front().slot);
+        return;
+    }
+    for (EditorTab *each : m_tabList)
+        each->showCurrentAgain();
 }
 
 int Editor::currentSlot(EntityKind kind) const

@@ -30,6 +30,7 @@ public:
     void rebuildLists() override;
     void selectFirstRows() override;
     void unhideAll() override;
+    void showChanges(const std::vector<EntitySlot> &entities) override;
 
     int currentSlot(EntityKind kind) const override;
     void selectEntity(EntityKind kind, int slot) override;

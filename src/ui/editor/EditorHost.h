@@ -4,21 +4,20 @@
 
 namespace quillaby {
 
-class CreditsModel;
 class Dialogs;
 class FileDialog;
 class HelpViewer;
+class ProjectDocument;
 class Prompter;
 
-// What the main window offers the editor. The editor changes the model and
-// then tells the window, which keeps the File menu, the view and the status
-// line in step.
+// What the main window offers the editor. The editor changes the project
+// through its document, whose signals keep the window in step.
 class EditorHost
 {
 public:
     virtual ~EditorHost() = default;
 
-    virtual CreditsModel &model() = 0;
+    virtual ProjectDocument &document() = 0;
     virtual Prompter &prompter() = 0;
     virtual Dialogs &dialogs() = 0;
     // The program's one file dialog, which remembers the last name chosen.
@@ -27,14 +26,6 @@ public:
 
     // The status line at the bottom of the window.
     virtual void showStatus(const QString &text) = 0;
-    // The editor stored, removed or unhid something and set model().modified:
-    // Save, Save As and New follow.
-    virtual void projectChanged() = 0;
-    // A model row to bring into view at the next redraw (revealV).
-    virtual void requestReveal(int row) = 0;
-    // Composes the model for the view (with page guides, unstretched), applies the scroll
-    // range, the output commands and a pending reveal, and repaints the view.
-    virtual void redrawModel() = 0;
     // The view's scroll position: the program's current vertical position.
     virtual int scrollPosition() const = 0;
     // Held to the scroll range; shows the position in the status line and repaints.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTabWidget;
 class QWidget;
@@ -47,6 +48,10 @@ public:
 
     // Tools > Unhide All.
     virtual void unhideAll() = 0;
+    // After an undo or redo, the entities of the step: one is selected and
+    // shown on its tab, which comes to the front, as after an Apply; with
+    // several each tab shows its entity again.
+    virtual void showChanges(const std::vector<EntitySlot> &entities) = 0;
 
     // For the parts of the window that work with the editor's boxes (placing
     // by mouse, the picture tools, the simulation). Writing a box's text from

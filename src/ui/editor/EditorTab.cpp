@@ -5,6 +5,7 @@
 #include "EditorTexts.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"
+#include "document/ProjectDocument.h"
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
 #include "platform/desktop/HelpViewer.h"
@@ -23,30 +24,6 @@
 namespace quillaby {
 
 namespace {
-
-// The model row at which an entity starts; text modes have none.
-std::optional<int> topRowOf(const CreditsModel &model, EntityKind kind, int slot)
-{
-    switch (kind) {
-    case EntityKind::TextMode:
-        return std::nullopt;
-    case EntityKind::TextField:
-        return model.textFields[slot].v;
-    case EntityKind::Picture:
-        return model.pictures[slot].v;
-    case EntityKind::Shape:
-        return model.shapes[slot].v;
-    case EntityKind::PanControl:
-        break;
-    }
-    return model.panControls[slot].v;
-}
-
-// Stored text fields, pictures and shapes are brought into view.
-bool isRevealedAfterApply(EntityKind kind)
-{
-    return kind == EntityKind::TextField || kind == EntityKind::Picture || kind == EntityKind::Shape;
-}
 
 // A double-click shows its entity this far below the top of the view.
 constexpr int viewTargetMargin = 100;
@@ -108,6 +85,10 @@ void EditorTab::connectControls()
     connect(m_help, &QPushButton::clicked, this, &EditorTab::showHelp);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &EditorTab::rowSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EditorTab::bringIntoView);
+    connect(&host().document(), &ProjectDocument::changed, this, [this](EntityKind kind, int slot) {
+        if (kind == m_kind)
+            entityChanged(slot);
+    });
 }
 
 void EditorTab::addBoxRow(QHBoxLayout *row)
@@ -162,9 +143,9 @@ void EditorTab::setPlaceByMouseEnabled(bool enabled)
         m_placeByMouse->setEnabled(enabled);
 }
 
-CreditsModel &EditorTab::model() const
+const CreditsModel &EditorTab::model() const
 {
-    return m_context.host.model();
+    return m_context.host.document().model();
 }
 
 bool EditorTab::isEditing() const
@@ -304,6 +285,45 @@ void EditorTab::showCurrentAgain()
     show(m_currentSlot);
 }
 
+void EditorTab::entityChanged(int slot)
+{
+    const TrackingPause pause(tracking());
+    const int selected = m_list->selectedSlot();
+    beforeRowChanges(slot);
+    m_changedRowPosition = m_list->positionOf(slot);
+    if (m_changedRowPosition >= 0) {
+        m_list->removeSlot(slot);
+        rowRemoved(slot);
+    }
+    if (model().isLive(m_kind, slot)) {
+        m_list->addRow(model(), slot);
+        rowAdded(slot);
+        if (selected == slot)
+            m_list->selectSlot(slot);
+    }
+}
+
+void EditorTab::showChange(int slot)
+{
+    if (model().isLive(m_kind, slot))
+        selectAndShow(slot);
+    else
+        selectNear(m_changedRowPosition);
+    m_delete->setEnabled(!isEditing() && m_currentSlot > 0);
+}
+
+void EditorTab::selectNear(int position)
+{
+    if (m_list->count() == 0) {
+        m_currentSlot = 0;
+        return;
+    }
+    const TrackingPause pause(tracking());
+    m_list->setSelectedPosition(std::clamp(position, 0, m_list->count() - 1));
+    m_currentSlot = m_list->selectedSlot();
+    show(m_currentSlot);
+}
+
 void EditorTab::bringIntoView()
 {
     if (!tracking().isOn())
@@ -318,7 +338,7 @@ std::optional<int> EditorTab::viewTarget() const
 {
     if (m_currentSlot <= 0)
         return std::nullopt;
-    return topRowOf(model(), m_kind, m_currentSlot);
+    return model().topRow(m_kind, m_currentSlot);
 }
 
 // ---- Commands
@@ -363,7 +383,6 @@ void EditorTab::apply()
         host().prompter().warning(*message);
         return;
     }
-    beforeSlotChosen();
     if (m_currentSlot < 1) {
         const std::optional<int> free = model().freeSlot(m_kind);
         if (!free) {
@@ -371,22 +390,13 @@ void EditorTab::apply()
             return;
         }
         m_currentSlot = *free;
-    } else {
-        m_list->removeSlot(m_currentSlot);
-        rowRemoved(m_currentSlot);
     }
     const int slot = m_currentSlot;
-    store(slot);
-    m_list->addRow(model(), slot);
-    rowAdded(slot);
+    host().document().storeEntity(slot, recordToStore());
     pause.end();
 
     selectAndShow(slot);
-    if (isRevealedAfterApply(m_kind))
-        host().requestReveal(*topRowOf(model(), m_kind, slot));
-    host().redrawModel();
     setEditState(false);
-    storeModification();
     host().showStatus(storedStatusText());
 }
 
@@ -401,27 +411,12 @@ void EditorTab::remove()
     }
     if (host().prompter().ask({MessageIcon::Question, Buttons::YesNo, deleteQuestion(m_kind)}) != Answer::Yes)
         return;
-    const int position = m_list->positionOf(m_currentSlot);
-    model().remove(m_kind, m_currentSlot);
-    m_list->removeSlot(m_currentSlot);
-    rowRemoved(m_currentSlot);
-    if (m_list->count() == 0) {
-        m_currentSlot = 0;
-    } else {
-        m_list->setSelectedPosition(std::clamp(position, 0, m_list->count() - 1));
-        m_currentSlot = m_list->selectedSlot();
-        show(m_currentSlot);
-    }
-    host().redrawModel();
+    host().document().removeEntity(m_kind, m_currentSlot);
+    selectNear(m_changedRowPosition);
     setEditState(false);
-    storeModification();
 }
 
-void EditorTab::storeModification()
-{
-    model().modified = true;
-    host().projectChanged();
-}
+void EditorTab::beforeRowChanges(int) {}
 
 void EditorTab::rowRemoved(int) {}
 

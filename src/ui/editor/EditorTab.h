@@ -2,6 +2,7 @@
 
 #include "ChangeTracking.h"
 #include "PlacedPosition.h"
+#include "document/EntityRecord.h"
 #include "model/EntityKind.h"
 
 #include <QObject>
@@ -23,7 +24,6 @@ class QWidget;
 namespace quillaby {
 
 class ColourLabel;
-class CreditsModel;
 class EditorHost;
 class EntityList;
 struct EditorDefaults;
@@ -41,7 +41,9 @@ struct EditorContext
 // is the entity the boxes show (0: a new entity, or none); rowAtNew the row
 // that was selected when New was last pressed.
 //
-// The kinds add their boxes and say how the boxes show, check and store an entity.
+// The kinds add their boxes and say how the boxes show, check and store an
+// entity. Apply and Delete are steps of the project's document; the list
+// follows the document's changes of its kind, whoever made them.
 class EditorTab : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,9 @@ public:
     void forgetCurrentEntity();
     // Outside the edit state, shows the current entity again from its record.
     void showCurrentAgain();
+    // After an undo or redo of a step on the entity in the slot: its row is
+    // selected and shown; an entity that went leaves the row that Delete would.
+    void showChange(int slot);
 
     // Placing by mouse: writes the values into the position boxes the tab has,
     // as typing would; enables or disables the "set by mouse" button.
@@ -89,7 +94,7 @@ public:
     virtual void applyDefaults(const EditorDefaults &defaults);
 
 protected:
-    CreditsModel &model() const;
+    const CreditsModel &model() const;
     EditorHost &host() const { return m_context.host; }
     ChangeTracking &tracking() const { return m_context.tracking; }
 
@@ -132,13 +137,13 @@ protected:
 
     // Apply: the message of the first failed check, or nothing.
     virtual std::optional<QString> refusal() const = 0;
-    // Apply: before the slot is chosen and the entity's old row removed.
-    virtual void beforeSlotChosen() {}
-    // Stores the boxes' entity in the slot.
-    virtual void store(int slot) = 0;
-    // The entity's row was removed from the list (Apply of an existing entity, Delete).
+    // The record Apply stores, from the boxes.
+    virtual EntityRecord recordToStore() = 0;
+    // An entity of the tab's kind changed in the document: before its row goes.
+    virtual void beforeRowChanges(int slot);
+    // The entity's row was removed from the list.
     virtual void rowRemoved(int slot);
-    // Apply added the stored entity's row.
+    // The row of the entity, live after the change, was added.
     virtual void rowAdded(int slot);
     // Delete: the message that refuses it, or nothing.
     virtual std::optional<QString> deleteRefusal() const;
@@ -153,7 +158,10 @@ private:
     void rowSelected();
     void showSelectedRow();
     void bringIntoView();
-    void storeModification();
+    // The document changed the entity in the slot: its row follows.
+    void entityChanged(int slot);
+    // Selects the row at the position, or the last one, and shows its entity; none in an empty list.
+    void selectNear(int position);
 
     EntityKind m_kind;
     EditorContext &m_context;
@@ -170,6 +178,8 @@ private:
     PlacementBoxes m_placementBoxes;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
+    // Where the row of the last changed entity stood, -1 when it had none.
+    int m_changedRowPosition = -1;
 };
 
 } // namespace quillaby

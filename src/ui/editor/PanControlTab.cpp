@@ -128,9 +128,9 @@ std::optional<QString> PanControlTab::refusal() const
     return panControlRefusal(boxes(), model(), currentSlot());
 }
 
-void PanControlTab::store(int slot)
+EntityRecord PanControlTab::recordToStore()
 {
-    model().panControls.store(slot, panControlRecord(boxes()));
+    return panControlRecord(boxes());
 }
 
 } // namespace quillaby

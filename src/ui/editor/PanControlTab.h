@@ -31,7 +31,7 @@ protected:
     void showEntity(int slot) override;
     void prepareNewEntity() override;
     std::optional<QString> refusal() const override;
-    void store(int slot) override;
+    EntityRecord recordToStore() override;
 
 private:
     PanControlBoxes boxes() const;

@@ -187,14 +187,14 @@ std::optional<QString> PictureTab::refusal() const
 
 // Every Apply reads the file again; a file that cannot be read leaves the
 // picture without an image, stored all the same.
-void PictureTab::store(int slot)
+EntityRecord PictureTab::recordToStore()
 {
     Picture picture = pictureRecord(boxes());
     const PictureLoadResult loaded = loadPicture(picture.filename);
     if (!loaded.ok())
         host().prompter().warning(pictureUnreadableMessage(m_filename->text(), loaded));
     picture.image = loaded.image;
-    model().pictures.store(slot, std::move(picture));
+    return picture;
 }
 
 void PictureTab::browse()

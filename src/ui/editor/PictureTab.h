@@ -36,7 +36,7 @@ protected:
     void showEntity(int slot) override;
     void prepareNewEntity() override;
     std::optional<QString> refusal() const override;
-    void store(int slot) override;
+    EntityRecord recordToStore() override;
 
 private:
     PictureBoxes boxes() const;

@@ -175,9 +175,9 @@ std::optional<QString> ShapeTab::refusal() const
     return shapeRefusal(boxes());
 }
 
-void ShapeTab::store(int slot)
+EntityRecord ShapeTab::recordToStore()
 {
-    model().shapes.store(slot, shapeRecord(boxes()));
+    return shapeRecord(boxes());
 }
 
 } // namespace quillaby

@@ -80,9 +80,9 @@ std::optional<QString> TextFieldTab::refusal() const
     return textFieldRefusal(boxes());
 }
 
-void TextFieldTab::store(int slot)
+EntityRecord TextFieldTab::recordToStore()
 {
-    model().textFields.store(slot, textFieldRecord(boxes()));
+    return textFieldRecord(boxes());
 }
 
 void TextFieldTab::editRows()

@@ -191,17 +191,18 @@ std::optional<QString> TextModeTab::refusal() const
     return textModeRefusal(boxes(), model(), currentSlot());
 }
 
-void TextModeTab::beforeSlotChosen()
+void TextModeTab::beforeRowChanges(int slot)
 {
-    m_choiceSlotBeforeApply = selectedData(*m_textFields.textModeChoice());
+    const QComboBox &choice = *m_textFields.textModeChoice();
+    m_choiceSlotBeforeApply = selectedData(choice);
     m_idBeforeApply.reset();
-    if (currentSlot() > 0)
-        m_idBeforeApply = model().textModes[currentSlot()].id;
+    if (const int position = positionOfData(choice, slot); position >= 0)
+        m_idBeforeApply = choice.itemText(position);
 }
 
-void TextModeTab::store(int slot)
+EntityRecord TextModeTab::recordToStore()
 {
-    model().textModes.store(slot, textModeRecord(boxes()));
+    return textModeRecord(boxes());
 }
 
 void TextModeTab::rowRemoved(int slot)

@@ -29,8 +29,8 @@ protected:
     void showEntity(int slot) override;
     void prepareNewEntity() override;
     std::optional<QString> refusal() const override;
-    void beforeSlotChosen() override;
-    void store(int slot) override;
+    void beforeRowChanges(int slot) override;
+    EntityRecord recordToStore() override;
     void rowRemoved(int slot) override;
     void rowAdded(int slot) override;
     std::optional<QString> deleteRefusal() const override;
@@ -56,7 +56,7 @@ private:
     QButtonGroup *m_alignment = nullptr;
     QButtonGroup *m_layer = nullptr;
 
-    // Kept by Apply between choosing the slot and adding the row.
+    // Kept between a change of a text mode and the adding of its new row.
     int m_choiceSlotBeforeApply = -1;
     std::optional<QString> m_idBeforeApply; // none for a new text mode
 };

@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "ProjectWindow.h"
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "model/Prompter.h"
 #include "model/ReplaceFileQuestion.h"
 #include "project/ProjectWriter.h"
@@ -19,9 +19,9 @@ const QString projectExtension = QStringLiteral(".qby");
 
 } // namespace
 
-FileCommands::FileCommands(CreditsModel &model, EditorPanel &editor, Prompter &prompter,
+FileCommands::FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter,
                            FileDialog &fileDialog, RecentFiles &recentFiles, ProjectWindow &window)
-    : m_model(model), m_editor(editor), m_prompter(prompter), m_fileDialog(fileDialog),
+    : m_document(document), m_editor(editor), m_prompter(prompter), m_fileDialog(fileDialog),
       m_recentFiles(recentFiles), m_window(window)
 {}
 
@@ -32,7 +32,7 @@ bool FileCommands::maybeSave()
             return false;
         m_editor.cancelEditing();
     }
-    if (!m_model.modified)
+    if (!m_document.isModified())
         return true;
     switch (m_prompter.ask({MessageIcon::Warning, Buttons::YesNoCancel, saveChangesQuestion()})) {
     case Answer::No:
@@ -71,9 +71,9 @@ bool FileCommands::save()
 {
     if (refuseWhileEditing())
         return false;
-    if (m_model.projectPath.isEmpty())
+    if (m_document.path().isEmpty())
         return saveAs();
-    return writeTo(m_model.projectPath);
+    return writeTo(m_document.path());
 }
 
 bool FileCommands::saveAs()
@@ -124,7 +124,7 @@ bool FileCommands::confirmReplace(const QString &path)
 // and the project as they were, still modified.
 bool FileCommands::writeTo(const QString &path)
 {
-    if (const std::optional<QString> failure = writeProject(m_model, path)) {
+    if (const std::optional<QString> failure = writeProject(m_document.model(), path)) {
         m_prompter.warning(projectNotSavedMessage(path, *failure));
         return false;
     }

@@ -5,7 +5,7 @@
 
 namespace quillaby {
 
-class CreditsModel;
+class ProjectDocument;
 class EditorPanel;
 class FileDialog;
 class Prompter;
@@ -20,7 +20,7 @@ public:
     static inline const QString projectFilter =
         QStringLiteral("QUILLABY Files (*.qby)|*.qby|All Files (*.*)|*.*");
 
-    FileCommands(CreditsModel &model, EditorPanel &editor, Prompter &prompter, FileDialog &fileDialog,
+    FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter, FileDialog &fileDialog,
                  RecentFiles &recentFiles, ProjectWindow &window);
 
     // Offers to save before a command that would drop the project: true when
@@ -45,7 +45,7 @@ private:
     bool confirmReplace(const QString &path);
     bool writeTo(const QString &path);
 
-    CreditsModel &m_model;
+    ProjectDocument &m_document;
     EditorPanel &m_editor;
     Prompter &m_prompter;
     FileDialog &m_fileDialog;

@@ -70,9 +70,9 @@ QLabel *createStatusLine(QWidget *parent)
 } // namespace
 
 MainForm::MainForm(const MainFormServices &services)
-    : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help), m_composer(m_model),
-      m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
-      m_fileDialog(services.dialogs, initialFileDialogName())
+    : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
+      m_model(m_document.model()), m_composer(m_model), m_settingsFile(services.settingsPath),
+      m_recentFiles(m_settingsFile), m_fileDialog(services.dialogs, initialFileDialogName())
 {
     setObjectName(QStringLiteral("MainForm"));
     // Fixed size: it can be minimised but not maximised.
@@ -88,16 +88,18 @@ MainForm::MainForm(const MainFormServices &services)
     createViews(central);
     m_editor = services.createEditor(*this, central);
 
-    m_settingsMenu = new SettingsMenu(m_model, m_prompter, m_fileDialog, this);
+    m_settingsMenu = new SettingsMenu(m_document, m_prompter, m_fileDialog, this);
     m_menus = createMainMenus(menuBar(), m_settingsMenu->menu());
-    m_fileCommands = std::make_unique<FileCommands>(m_model, *m_editor, m_prompter, m_fileDialog,
+    m_fileCommands = std::make_unique<FileCommands>(m_document, *m_editor, m_prompter, m_fileDialog,
                                                     m_recentFiles, static_cast<ProjectWindow &>(*this));
     connectFileMenu();
+    connectEditMenu();
     connectOutputCommands(services.printers);
     connectSettingsMenu();
     connectToolsAndHelp();
     connectViews();
     createSimulation();
+    connectDocument();
     startUp();
 }
 
@@ -123,6 +125,23 @@ void MainForm::connectFileMenu()
                 [commands, i] { commands->openRecent(i); });
     }
     connect(m_menus.exit, &QAction::triggered, this, [commands] { commands->exit(); });
+}
+
+void MainForm::connectEditMenu()
+{
+    connect(m_menus.undo, &QAction::triggered, this, &MainForm::undo);
+    connect(m_menus.redo, &QAction::triggered, this, &MainForm::redo);
+}
+
+void MainForm::connectDocument()
+{
+    connect(&m_document, &ProjectDocument::changed, this, [this](EntityKind kind, int slot) {
+        m_stepEntities.push_back({kind, slot});
+    });
+    connect(&m_document, &ProjectDocument::contentChanged, this, &MainForm::contentChanged);
+    connect(&m_document, &ProjectDocument::modifiedChanged, this, &MainForm::updateFileMenu);
+    connect(&m_document, &ProjectDocument::pathChanged, this, &MainForm::setCaption);
+    connect(&m_document.history(), &QUndoStack::indexChanged, this, &MainForm::updateEditMenu);
 }
 
 void MainForm::connectOutputCommands(Printers *printers)
@@ -152,7 +171,6 @@ void MainForm::connectOutputCommands(Printers *printers)
 
 void MainForm::connectSettingsMenu()
 {
-    connect(m_settingsMenu, &SettingsMenu::projectSettingChanged, this, &MainForm::projectChanged);
     connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
     connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
             [this] { m_editor->outputFormatChanged(); });
@@ -186,15 +204,16 @@ void MainForm::connectToolsAndHelp()
 
 void MainForm::createOffsetTool()
 {
-    // Document hook: the moves of one Apply are written here and mark the project modified. When the
-    // project document keeps the history of changes, this is the place to hand them to it as one
-    // undoable step named "Vertical Offset".
-    m_offsetTool = std::make_unique<VerticalOffsetTool>(*this, *m_editor, this,
-                                                        [this](const std::vector<EntityMove> &moves) {
-                                                            applyMoves(m_model, moves);
-                                                            m_model.modified = true;
-                                                            projectChanged();
-                                                        });
+    // Each Apply of the offset is a step of its own.
+    m_offsetTool = std::make_unique<VerticalOffsetTool>(
+        *this, *m_editor, this, [this](const std::vector<EntityMove> &moves) {
+            std::vector<EntityChange> changes;
+            for (const EntityMove &move : moves) {
+                if (const std::optional<EntityRecord> record = recordAt(m_model, move.kind, move.slot))
+                    changes.push_back({move.kind, move.slot, withTopRow(*record, move.v)});
+            }
+            m_document.changeEntities(QStringLiteral("Vertical Offset"), changes);
+        });
     connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
@@ -296,6 +315,40 @@ void MainForm::layOutView()
     setFixedSize(layout.client.width(), layout.client.height() + menuHeight);
 }
 
+void MainForm::contentChanged()
+{
+    m_lastStep = std::exchange(m_stepEntities, {});
+    // As after an Apply: a text field, picture or shape that a step of its own stored comes into view.
+    if (m_lastStep.size() == 1) {
+        const EntitySlot entity = m_lastStep.front();
+        const std::optional<int> top = m_model.topRow(entity.kind, entity.slot);
+        if (top && entity.kind != EntityKind::PanControl)
+            m_revealV = *top;
+    }
+    redrawModel();
+}
+
+void MainForm::undo()
+{
+    undoOrRedo(&ProjectDocument::undo);
+}
+
+void MainForm::redo()
+{
+    undoOrRedo(&ProjectDocument::redo);
+}
+
+// The tabs show the entities of the step as after an Apply, outside the edit state.
+void MainForm::undoOrRedo(void (ProjectDocument::*step)())
+{
+    if (!isEnabled() || m_editor->isEditing() || m_simulation->isActive())
+        return;
+    m_lastStep.clear();
+    (m_document.*step)();
+    if (!m_lastStep.empty())
+        m_editor->showChanges(m_lastStep);
+}
+
 void MainForm::redrawModel()
 {
     // While the roll plays the view keeps the look of the video.
@@ -388,6 +441,7 @@ void MainForm::outputFinished(const CompositionResult &viewComposition)
 void MainForm::setTakesInput(bool takesInput)
 {
     setEnabled(takesInput);
+    updateEditMenu();
 }
 
 // ---- Window state
@@ -397,18 +451,26 @@ void MainForm::showStatus(const QString &text)
     m_status->setText(text);
 }
 
-void MainForm::projectChanged()
-{
-    updateFileMenu();
-}
-
 void MainForm::updateFileMenu()
 {
-    if (m_model.modified)
+    const bool modified = m_document.isModified();
+    if (modified)
         m_projectTouched = true;
-    m_menus.save->setEnabled(m_model.modified);
+    m_menus.save->setEnabled(modified);
     m_menus.newProject->setEnabled(m_projectTouched);
     m_menus.saveAs->setEnabled(m_projectTouched);
+}
+
+// Undo and Redo name their step; both wait while a tab edits, the roll plays or an output runs.
+void MainForm::updateEditMenu()
+{
+    const bool allowed = isEnabled() && !m_editor->isEditing() && !m_simulation->isActive();
+    const auto show = [allowed](QAction *item, const QString &caption, bool can, const QString &step) {
+        item->setText(can ? caption + u' ' + step : caption);
+        item->setEnabled(allowed && can);
+    };
+    show(m_menus.undo, QStringLiteral("&Undo"), m_document.canUndo(), m_document.undoText());
+    show(m_menus.redo, QStringLiteral("&Redo"), m_document.canRedo(), m_document.redoText());
 }
 
 // A roll that plays ends first, as its "End simulation" would end it.
@@ -456,6 +518,7 @@ void MainForm::setSeparateScrollBarEnabled(bool enabled)
 void MainForm::editStateChanged()
 {
     m_menus.verticalOffset->setEnabled(!m_editor->isEditing());
+    updateEditMenu();
 }
 
 // The picture tools work on the picture being edited, so only from the Pictures tab.
@@ -468,7 +531,7 @@ void MainForm::checkActivePicture()
 
 void MainForm::setCaption()
 {
-    setWindowTitle(captionFor(m_model.projectPath));
+    setWindowTitle(captionFor(m_document.path()));
 }
 
 void MainForm::showRecentFiles()
@@ -508,6 +571,7 @@ void MainForm::startNewProject()
 
 void MainForm::newProjectStarted(const EditorDefaults &editorDefaults)
 {
+    m_document.startHistory(QString());
     m_editor->applyNewProjectDefaults(editorDefaults);
     m_editor->forgetCurrentEntities();
     m_editor->rebuildLists();
@@ -544,6 +608,7 @@ void MainForm::finishLoad(const LoadResult &result)
         showStatus(loadCancelledStatusText(result.path));
         return;
     }
+    m_document.startHistory(result.path);
     setCaption();
     if (result.recentFilesChanged)
         showRecentFiles();
@@ -564,8 +629,7 @@ void MainForm::finishLoad(const LoadResult &result)
 
 void MainForm::projectSaved(const QString &path)
 {
-    m_model.projectPath = path;
-    m_model.modified = false;
+    m_document.markSaved(path);
     if (m_recentFiles.add(path))
         showRecentFiles();
     showStatus(projectSavedStatusText(path));

@@ -2,7 +2,7 @@
 
 #include "MainMenus.h"
 #include "ProjectWindow.h"
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "project/LoadProject.h"
 #include "render/Composer.h"
 #include "settings/RecentFiles.h"
@@ -52,8 +52,9 @@ struct MainFormServices
 
 // The main window: the view of the model with its scroll bar at the top
 // (or in the separate view window), the tabbed editor below it, the status
-// line at the bottom, and the menus. It owns the credits model and its
-// composition for the whole run.
+// line at the bottom, and the menus. It owns the project's document and its
+// composition for the whole run, and follows the document's changes: the
+// view, the File and Edit menus and the caption.
 class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
@@ -102,16 +103,23 @@ public:
     // The window caption for a project path: "QUILLABY", or "QUILLABY - " and the file name.
     static QString captionFor(const QString &projectPath);
 
+    CreditsModel &model() { return m_model; }
+    // Composes the model for the view (with page guides, unstretched), applies the scroll
+    // range, the output commands and a pending reveal, and repaints the view.
+    void redrawModel();
+    // A model row for the next composition to bring into view (revealV).
+    void requestReveal(int row) { m_revealV = row; }
+    // Edit > Undo and Redo, as their items and keys do.
+    void undo();
+    void redo();
+
     // EditorHost
-    CreditsModel &model() override { return m_model; }
+    ProjectDocument &document() override { return m_document; }
     Prompter &prompter() override { return m_prompter; }
     Dialogs &dialogs() override { return m_dialogs; }
     FileDialog &fileDialog() override { return m_fileDialog; }
     HelpViewer &help() override { return m_help; }
     void showStatus(const QString &text) override;
-    void projectChanged() override;
-    void requestReveal(int row) override { m_revealV = row; }
-    void redrawModel() override;
     int scrollPosition() const override;
     void setScrollPosition(int position) override;
     void editStateChanged() override;
@@ -144,9 +152,12 @@ private:
     void moveView(int position) override { setScrollPosition(position); }
     void redrawView(bool pageGuides) override;
     void setSeparateScrollBarEnabled(bool enabled) override;
+    void simulationActiveChanged() override { updateEditMenu(); }
 
     void createViews(QWidget *central);
+    void connectDocument();
     void connectFileMenu();
+    void connectEditMenu();
     void connectOutputCommands(Printers *printers);
     void connectSettingsMenu();
     void connectToolsAndHelp();
@@ -161,6 +172,10 @@ private:
     void setCaption();
     void showRecentFiles();
     void updateFileMenu();
+    void updateEditMenu();
+    // The document finished a step (or its undo or redo): the view shows it.
+    void contentChanged();
+    void undoOrRedo(void (ProjectDocument::*step)());
     void checkActivePicture();
     void applyComposition(const CompositionResult &result);
     void layOutView();
@@ -174,7 +189,8 @@ private:
     Prompter &m_prompter;
     Dialogs &m_dialogs;
     HelpViewer &m_help;
-    CreditsModel m_model;
+    ProjectDocument m_document;
+    CreditsModel &m_model;
     Composer m_composer;
     SettingsFile m_settingsFile;
     RecentFiles m_recentFiles;
@@ -202,6 +218,9 @@ private:
 
     // A model row the next composition brings into view, -1 for none.
     int m_revealV = -1;
+    // The entities of the step being announced, and of the last step.
+    std::vector<EntitySlot> m_stepEntities;
+    std::vector<EntitySlot> m_lastStep;
     // New and Save As: enabled by any change or a load, disabled by a new project.
     bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.

@@ -47,6 +47,19 @@ void createFileMenu(QMenuBar *menuBar, MainMenus &menus)
                              QKeySequence(Qt::CTRL | Qt::Key_X));
 }
 
+void createEditMenu(QMenuBar *menuBar, MainMenus &menus)
+{
+    QMenu *edit = menus.edit = addMenu(menuBar, QStringLiteral("menuEdit"), QStringLiteral("&Edit"));
+    menus.undo = addMenuItem(edit, QStringLiteral("menuUndo"), QStringLiteral("&Undo"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus.redo = addMenuItem(edit, QStringLiteral("menuRedo"), QStringLiteral("&Redo"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Y));
+    menus.redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menus.undo->setEnabled(false);
+    menus.redo->setEnabled(false);
+}
+
 void createToolsMenu(QMenuBar *menuBar, MainMenus &menus)
 {
     QMenu *tools = menus.tools = addMenu(menuBar, QStringLiteral("menuTools"), QStringLiteral("&Tools"));
@@ -79,6 +92,7 @@ MainMenus createMainMenus(QMenuBar *menuBar, QMenu *settingsMenu)
 {
     MainMenus menus;
     createFileMenu(menuBar, menus);
+    createEditMenu(menuBar, menus);
     menuBar->addMenu(settingsMenu);
     createToolsMenu(menuBar, menus);
     createHelpMenu(menuBar, menus);

@@ -9,7 +9,7 @@ class QMenuBar;
 
 namespace quillaby {
 
-// The items of the File, Tools and Help menus. The Settings menu is SettingsMenu.
+// The items of the File, Edit, Tools and Help menus. The Settings menu is SettingsMenu.
 // The output commands and the tools are connected by the parts that carry them out.
 struct MainMenus
 {
@@ -25,6 +25,10 @@ struct MainMenus
     QAction *makePanBmp = nullptr;     // menuFpanBmp
     std::array<QAction *, 4> recent{}; // menuRecent_0 .. menuRecent_3
     QAction *exit = nullptr;           // menuExit
+
+    QMenu *edit = nullptr;
+    QAction *undo = nullptr; // menuUndo
+    QAction *redo = nullptr; // menuRedo
 
     QMenu *tools = nullptr;
     QAction *verticalOffset = nullptr;     // menuTO
@@ -46,7 +50,7 @@ struct MainMenus
     }
 };
 
-// Fills the menu bar: File, then the Settings menu given, then Tools and Help.
+// Fills the menu bar: File and Edit, then the Settings menu given, then Tools and Help.
 MainMenus createMainMenus(QMenuBar *menuBar, QMenu *settingsMenu);
 
 } // namespace quillaby

@@ -1,7 +1,7 @@
 #include "SettingsMenu.h"
 
 #include "MenuItems.h"
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "render/SettingsCommands.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -30,8 +30,9 @@ void checkValue(QActionGroup *group, int value)
 
 } // namespace
 
-SettingsMenu::SettingsMenu(CreditsModel &model, Prompter &prompter, FileDialog &fileDialog, QWidget *parent)
-    : QObject(parent), m_model(model), m_prompter(prompter), m_fileDialog(fileDialog),
+SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDialog &fileDialog,
+                           QWidget *parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_fileDialog(fileDialog),
       m_menu(new QMenu(QStringLiteral("&Settings"), parent))
 {
     m_menu->setObjectName(QStringLiteral("menuSettings"));
@@ -43,6 +44,7 @@ SettingsMenu::SettingsMenu(CreditsModel &model, Prompter &prompter, FileDialog &
     m_separateWindow = addMenuItem(m_menu, QStringLiteral("menuV"), QStringLiteral("Separate &View Window"));
     m_separateWindow->setCheckable(true);
     connect(m_separateWindow, &QAction::triggered, this, &SettingsMenu::separateWindowToggled);
+    connect(&m_document, &ProjectDocument::settingsChanged, this, &SettingsMenu::settingsChanged);
     showSettings();
 }
 
@@ -117,7 +119,8 @@ void SettingsMenu::createRollDirectionMenu()
 
 void SettingsMenu::showSettings()
 {
-    const ProjectSettings &settings = m_model.settings;
+    const ProjectSettings &settings = m_document.model().settings;
+    m_shown = settings;
     checkValue(m_formats, settings.format);
     checkValue(m_ratios, settings.ratio);
     checkValue(m_backgrounds, settings.background);
@@ -136,53 +139,109 @@ QString SettingsMenu::pictureItemCaption(const QString &path)
     return QStringLiteral("&2 picture file: ") + shown;
 }
 
+QString SettingsMenu::formatStepText(int format)
+{
+    static const QStringList names{QStringLiteral("PAL"), QStringLiteral("NTSC"),
+                                   QStringLiteral("NTSC Film")};
+    return QStringLiteral("Format ") + names.value(format - 1);
+}
+
+QString SettingsMenu::ratioStepText(int ratio)
+{
+    return QStringLiteral("Aspect Ratio ") +
+           (ratio == Ratio4x3 ? QStringLiteral("4:3") : QStringLiteral("16:9"));
+}
+
+QString SettingsMenu::backgroundStepText(int background)
+{
+    static const QStringList names{QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("Red"),
+                                   QStringLiteral("Green"), QStringLiteral("White")};
+    return QStringLiteral("Background ") + names.value(background - 1);
+}
+
+QString SettingsMenu::directionStepText(int direction)
+{
+    return QStringLiteral("Roll Direction ") +
+           (direction == DirectionReverse ? QStringLiteral("Reverse") : QStringLiteral("Normal"));
+}
+
+QString SettingsMenu::aviBackgroundStepText(int mode)
+{
+    return QStringLiteral("AVI Background ") +
+           (mode == AviBackgroundPicture ? QStringLiteral("Picture") : QStringLiteral("Color"));
+}
+
 void SettingsMenu::chooseFormat(int index)
 {
-    changed(chooseVideoFormat(m_model, index + 1), &SettingsMenu::viewLayoutChanged);
+    const int format = index + 1;
+    change(formatStepText(format),
+           [format](CreditsModel &model) { return chooseVideoFormat(model, format); });
 }
 
 void SettingsMenu::chooseRatio(int index)
 {
-    changed(chooseAspectRatio(m_model, index + 1), &SettingsMenu::viewLayoutChanged);
+    const int ratio = index + 1;
+    change(ratioStepText(ratio), [ratio](CreditsModel &model) { return chooseAspectRatio(model, ratio); });
 }
 
 void SettingsMenu::chooseBackground(int index)
 {
-    changed(quillaby::chooseBackground(m_model, index + 1), &SettingsMenu::backgroundChanged);
+    const int background = index + 1;
+    change(backgroundStepText(background),
+           [background](CreditsModel &model) { return quillaby::chooseBackground(model, background); });
 }
 
 void SettingsMenu::chooseDirection(int index)
 {
-    changed(chooseRollDirection(m_model, index + 1));
+    const int direction = index + 1;
+    change(directionStepText(direction),
+           [direction](CreditsModel &model) { return chooseRollDirection(model, direction); });
 }
 
 void SettingsMenu::chooseSameAsBackground()
 {
-    changed(chooseAviBackgroundColour(m_model));
+    change(aviBackgroundStepText(AviBackgroundSameAsColour), chooseAviBackgroundColour);
 }
 
 void SettingsMenu::choosePictureFile()
 {
-    changed(chooseAviBackgroundPicture(m_model));
+    change(aviBackgroundStepText(AviBackgroundPicture), chooseAviBackgroundPicture);
 }
 
 void SettingsMenu::specifyPictureFile()
 {
-    m_fileDialog.setName(m_model.settings.avibackground);
+    m_fileDialog.setName(m_document.model().settings.avibackground);
     const std::optional<FileChoice> choice = m_fileDialog.open(QString(), pictureFilter);
     if (!choice)
         return;
-    changed(specifyAviBackgroundFile(m_model, choice->path, m_prompter));
+    const QString path = choice->path;
+    const auto specify = [this, &path](CreditsModel &model) {
+        return specifyAviBackgroundFile(model, path, m_prompter);
+    };
+    // A picture that cannot be read falls back to the background colour, which then names the step.
+    const auto text = [](const ProjectSettings &after) {
+        return aviBackgroundStepText(after.aviBackgroundMode);
+    };
+    if (!m_document.changeSettings(specify, text))
+        showSettings();
 }
 
-void SettingsMenu::changed(bool settingChanged, void (SettingsMenu::*thenAnnounce)())
+void SettingsMenu::change(const QString &text, const std::function<bool(CreditsModel &)> &change)
 {
+    if (!m_document.changeSettings(change, [&text](const ProjectSettings &) { return text; }))
+        showSettings();
+}
+
+void SettingsMenu::settingsChanged()
+{
+    const ProjectSettings &now = m_document.model().settings;
+    const bool layoutChanged = now.format != m_shown.format || now.ratio != m_shown.ratio;
+    const bool backgroundChanged = now.background != m_shown.background;
     showSettings();
-    if (!settingChanged)
-        return;
-    Q_EMIT projectSettingChanged();
-    if (thenAnnounce)
-        Q_EMIT(this->*thenAnnounce)();
+    if (layoutChanged)
+        Q_EMIT viewLayoutChanged();
+    if (backgroundChanged)
+        Q_EMIT this->backgroundChanged();
 }
 
 } // namespace quillaby

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/ProjectSettings.h"
+
 #include <QObject>
-#include <array>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -12,14 +14,16 @@ namespace quillaby {
 
 class CreditsModel;
 class FileDialog;
+class ProjectDocument;
 class Prompter;
 
 // The Settings menu: video format (menuVF_0..2), aspect ratio (menuR_0..1),
 // background colour (menuB_0..4), AVI background (menuAn, menuAp, menuAe),
 // roll direction (menuD_0..1) and "Separate &View Window" (menuV). In each
 // group the checked item is the project's value. Choosing the checked item
-// changes nothing; any other choice goes through the model's settings
-// commands and is announced, so that the window redraws what it must.
+// changes nothing; any other choice is a step of the project's document. The
+// menu follows the document's settings, also when a step is undone, and
+// announces what the window must lay out or redraw.
 class SettingsMenu : public QObject
 {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
         QStringLiteral("Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico|All Files (*.*)|*.*");
 
     // The menu is a child of parent, the window whose menu bar shows it.
-    SettingsMenu(CreditsModel &model, Prompter &prompter, FileDialog &fileDialog, QWidget *parent);
+    SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDialog &fileDialog, QWidget *parent);
 
     QMenu *menu() const { return m_menu; }
     QAction *separateWindow() const { return m_separateWindow; }
@@ -37,12 +41,18 @@ public:
     // Checks, shows and captions the items as the project's settings are.
     void showSettings();
 
+    // The names of the steps: "Format PAL", "Aspect Ratio 16:9", "Background Blue",
+    // "AVI Background Color", "AVI Background Picture", "Roll Direction Reverse".
+    static QString formatStepText(int format);
+    static QString ratioStepText(int ratio);
+    static QString backgroundStepText(int background);
+    static QString directionStepText(int direction);
+    static QString aviBackgroundStepText(int mode);
+
     // "&2 picture file: " and the path, an "&" in it shown as written.
     static QString pictureItemCaption(const QString &path);
 
 Q_SIGNALS:
-    // A setting changed and the project is modified.
-    void projectSettingChanged();
     // The format or the aspect ratio changed: the view is laid out again and redrawn.
     void viewLayoutChanged();
     // The background colour changed: the views take it and the model is redrawn.
@@ -65,11 +75,12 @@ private:
     void chooseSameAsBackground();
     void choosePictureFile();
     void specifyPictureFile();
-    // Shows the settings as they now are and announces a real change, then
-    // what else follows from it.
-    void changed(bool settingChanged, void (SettingsMenu::*thenAnnounce)() = nullptr);
+    // Makes the change a step named text; the menu shows the settings as they are either way.
+    void change(const QString &text, const std::function<bool(CreditsModel &)> &change);
+    // The document's settings changed: the menu shows them and announces what follows.
+    void settingsChanged();
 
-    CreditsModel &m_model;
+    ProjectDocument &m_document;
     Prompter &m_prompter;
     FileDialog &m_fileDialog;
     QMenu *m_menu;
@@ -80,6 +91,8 @@ private:
     QAction *m_sameAsBackground = nullptr;
     QAction *m_pictureFile = nullptr;
     QAction *m_separateWindow = nullptr;
+    // The settings as the items show them.
+    ProjectSettings m_shown;
 };
 
 } // namespace quillaby

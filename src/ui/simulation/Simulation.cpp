@@ -105,7 +105,7 @@ void Simulation::start()
         m_prompter.warning(refused);
         return;
     }
-    m_state = State::Planning;
+    setState(State::Planning);
     m_planner.simStartPosition = m_host.viewPosition();
     setBusy(true);
     m_frame.button()->setEnabled(false);
@@ -135,7 +135,7 @@ void Simulation::abandonPlanning()
     m_frame.button()->setEnabled(true);
     m_host.setSeparateScrollBarEnabled(true);
     setBusy(false);
-    m_state = State::Idle;
+    setState(State::Idle);
 }
 
 void Simulation::nothingToSimulate()
@@ -147,14 +147,14 @@ void Simulation::nothingToSimulate()
     m_frame.showPlaying(false);
     m_frame.button()->setEnabled(true);
     m_host.setSeparateScrollBarEnabled(true);
-    m_state = State::Idle;
+    setState(State::Idle);
     m_host.moveView(m_planner.simStartPosition);
 }
 
 void Simulation::play(double frameRate)
 {
     // The look of the roll from the first position on: no page guides, the AVI background.
-    m_state = State::Playing;
+    setState(State::Playing);
     m_host.redrawView(false);
     m_frame.progress()->fill(100);
     m_frame.button()->setEnabled(true);
@@ -189,7 +189,7 @@ bool Simulation::insideRoll(std::int32_t position) const
 void Simulation::stop()
 {
     m_timer->stop();
-    m_state = State::Ending;
+    setState(State::Ending);
     QCoreApplication::processEvents();
     m_host.redrawView(true);
     m_frame.progress()->fill(0);
@@ -197,7 +197,15 @@ void Simulation::stop()
     m_frame.showPlaying(false);
     m_host.moveView(m_planner.simStartPosition);
     setBusy(false);
-    m_state = State::Idle;
+    setState(State::Idle);
+}
+
+void Simulation::setState(State state)
+{
+    const bool wasActive = isActive();
+    m_state = state;
+    if (isActive() != wasActive)
+        m_host.simulationActiveChanged();
 }
 
 void Simulation::setBusy(bool busy)

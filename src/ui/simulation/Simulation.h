@@ -75,6 +75,7 @@ private:
     void stop();
     bool insideRoll(std::int32_t position) const;
     void setBusy(bool busy);
+    void setState(State state);
 
     const CreditsModel &m_model;
     Prompter &m_prompter;

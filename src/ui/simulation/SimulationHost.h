@@ -23,6 +23,8 @@ public:
     virtual void redrawView(bool pageGuides) = 0;
     // The scroll bar of the separate view window, which the roll drives.
     virtual void setSeparateScrollBarEnabled(bool enabled) = 0;
+    // The simulation started planning or came back to rest.
+    virtual void simulationActiveChanged() {}
 };
 
 } // namespace quillaby

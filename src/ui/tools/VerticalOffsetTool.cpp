@@ -1,6 +1,7 @@
 #include "VerticalOffsetTool.h"
 
 #include "OffsetForm.h"
+#include "document/ProjectDocument.h"
 #include "model/Prompter.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/editor/EditorHost.h"
@@ -31,15 +32,14 @@ void VerticalOffsetTool::open()
 
 bool VerticalOffsetTool::handleOffset(const VerticalOffsetRequest &request)
 {
-    const VerticalOffsetPlan plan = planVerticalOffset(m_host.model(), request);
+    const VerticalOffsetPlan plan = planVerticalOffset(m_host.document().model(), request);
     if (plan.refusal) {
         m_host.prompter().warning(*plan.refusal);
         return false;
     }
+    // The document's step recomposes the view and moves the rows.
     if (!plan.moves.empty())
         m_move(plan.moves);
-    m_host.redrawModel();
-    m_editor.rebuildLists();
     m_host.prompter().information(successMessage);
     return true;
 }

@@ -19,7 +19,7 @@ public:
     static inline const QString successMessage =
         QStringLiteral("The offset operation has been successfully completed.");
 
-    // Puts the moves into the project (and marks it modified); called only with moves.
+    // Puts the moves into the project as one step; called only with moves.
     using MoveEntities = std::function<void(const std::vector<EntityMove> &moves)>;
 
     VerticalOffsetTool(EditorHost &host, EditorPanel &editor, QWidget *parent, MoveEntities move);

@@ -2,6 +2,7 @@
 
 #include "MousePlacement.h"
 #include "ViewPicture.h"
+#include "document/ProjectDocument.h"
 #include "model/NearestEntity.h"
 #include "ui/editor/EditorHost.h"
 #include "ui/editor/EditorPanel.h"
@@ -127,7 +128,7 @@ void MousePlacer::pickNearest(QPointF position)
         return;
     const auto kind = static_cast<EntityKind>(tab);
     const ModelPoint point = modelPointAt(position, m_host.scrollPosition());
-    if (const int slot = entityNearestAboveLeft(m_host.model(), kind, point.row, point.column))
+    if (const int slot = entityNearestAboveLeft(m_host.document().model(), kind, point.row, point.column))
         m_editor.selectEntity(kind, slot);
 }
 
