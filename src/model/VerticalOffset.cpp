@@ -101,25 +101,4 @@ VerticalOffsetPlan planVerticalOffset(const CreditsModel &model, const VerticalO
     return plan;
 }
 
-void applyMoves(CreditsModel &model, const std::vector<EntityMove> &moves)
-{
-    for (const EntityMove &move : moves) {
-        const auto v = static_cast<std::int16_t>(move.v);
-        switch (move.kind) {
-        case EntityKind::TextField:
-            model.textFields[move.slot].v = v;
-            break;
-        case EntityKind::Picture:
-            model.pictures[move.slot].v = v;
-            break;
-        case EntityKind::Shape:
-            model.shapes[move.slot].v = v;
-            break;
-        default:
-            model.panControls[move.slot].v = v;
-            break;
-        }
-    }
-}
-
 } // namespace quillaby

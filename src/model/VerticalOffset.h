@@ -51,7 +51,4 @@ struct VerticalOffsetPlan
 
 VerticalOffsetPlan planVerticalOffset(const CreditsModel &model, const VerticalOffsetRequest &request);
 
-// Sets each moved entity's v.
-void applyMoves(CreditsModel &model, const std::vector<EntityMove> &moves);
-
 } // namespace quillaby

@@ -61,11 +61,13 @@ protected:
     {
         const VerticalOffsetPlan plan = planVerticalOffset(model, request);
         EXPECT_FALSE(plan.refusal) << plan.refusal.value_or(QString()).toStdString();
-        CreditsModel moved = model;
-        applyMoves(moved, plan.moves);
         std::vector<int> result;
         for (int slot = 1; slot <= 3; ++slot)
-            result.push_back(moved.textFields[slot].v);
+            result.push_back(model.textFields[slot].v);
+        for (const EntityMove &move : plan.moves) {
+            EXPECT_EQ(move.kind, EntityKind::TextField);
+            result[static_cast<std::size_t>(move.slot - 1)] = move.v;
+        }
         return result;
     }
 
