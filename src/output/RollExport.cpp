@@ -1,6 +1,7 @@
 #include "RollExport.h"
 
 #include "FrameAssembler.h"
+#include "ScaledFrameAssembler.h"
 
 #include "motion/MotionPlanner.h"
 #include "render/Geometry.h"
@@ -11,9 +12,14 @@
 namespace quillaby {
 
 RollExport::RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
-                       ModelBackground background)
-    : m_model(model), m_composer(composer), m_prompter(prompter), m_background(background)
+                       ModelBackground background, RollFormat format)
+    : m_model(model), m_composer(composer), m_prompter(prompter), m_background(background), m_format(format)
 {}
+
+double RollExport::frameRate() const
+{
+    return m_format.frameRate > 0 ? m_format.frameRate : quillaby::frameRate(m_model.settings);
+}
 
 RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
 {
@@ -24,8 +30,7 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
     MotionPlanner planner(m_model, m_prompter);
     planner.exportMode = true;
     // A roll cut short by a pan control that does not fit keeps the positions before it.
-    planner.MainFrameGen2(frameRate(m_model.settings), stretch, m_composer.lastResult().modelHeight,
-                          progress);
+    planner.MainFrameGen2(frameRate(), stretch, m_composer.lastResult().modelHeight, progress);
     if (planner.positionCount() == 0) {
         m_prompter.warning(noFramesMessage());
         RollRun none;
@@ -33,21 +38,37 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
         return none;
     }
 
+    if (!m_format.frameSize.isEmpty()) {
+        // Tiles are composed as the frames reach them.
+        ScaledFrameAssembler assembler(m_model, m_format.frameSize, m_background);
+        progress.composed();
+        return addFrames(
+            planner.framePositions(),
+            [&assembler](std::int32_t position) -> const QImage & {
+                return assembler.assembleFrame(position);
+            },
+            output, progress);
+    }
     m_composer.DrawContents(false, false, stretch, m_background);
     progress.composed();
-    return addFrames(planner.framePositions(), output, progress);
+    FrameAssembler assembler(m_model.settings, m_background);
+    return addFrames(
+        planner.framePositions(),
+        [&](std::int32_t position) -> const QImage & {
+            return assembler.assembleFrame(m_composer.modelImage(), compositionRow(position, stretch));
+        },
+        output, progress);
 }
 
-RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, FrameOutput &output,
-                              ExportProgress &progress)
+RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
+                              FrameOutput &output, ExportProgress &progress)
 {
-    const double stretch = outputStretch(m_model.settings);
     RollRun run;
     run.positionCount = static_cast<std::int32_t>(positions.size());
     run.outcome = ExportOutcome::Completed;
-    ProgressTextTracker tracker(run.positionCount, frameRate(m_model.settings));
-    FrameAssembler assembler(m_model.settings, m_background);
+    ProgressTextTracker tracker(run.positionCount, frameRate());
     std::optional<std::int32_t> assembledPosition;
+    const QImage *frame = nullptr;
     QElapsedTimer clock;
     clock.start();
 
@@ -55,11 +76,11 @@ RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, FrameO
         const std::int32_t position = positions[static_cast<std::size_t>(playIndex)];
         const bool assemble = assembledPosition != position;
         if (assemble) {
-            assembler.assembleFrame(m_composer.modelImage(), compositionRow(position, stretch));
+            frame = &frameAt(position);
             assembledPosition = position;
             ++run.framesAssembled;
         }
-        const bool added = output.addFrame(assembler.frameImage(), assemble);
+        const bool added = output.addFrame(*frame, assemble);
         if (added)
             ++run.framesAdded;
         progress.showTexts(tracker.frameAdded(playIndex, clock.elapsed()));

@@ -7,8 +7,10 @@
 #include "render/Composer.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace quillaby {
 
@@ -34,6 +36,17 @@ enum class ExportOutcome
     NoFrames,  // planning gave no position: nothing was written
 };
 
+// The frames of a roll: their size and their rate.
+struct RollFormat
+{
+    // Empty: the DVD frame of the project's format, cut out of the model
+    // image (FrameAssembler). Otherwise a frame of square pixels composed at
+    // that size (ScaledFrameAssembler).
+    QSize frameSize;
+    // Frames a second the roll is planned at; 0 for the project's video format's rate.
+    double frameRate = 0;
+};
+
 // What a run of the frame loop did.
 struct RollRun
 {
@@ -45,9 +58,10 @@ struct RollRun
 };
 
 // The part of a video export that does not depend on the file it makes: plan
-// the roll at the frame rate of the project's video format, compose the model
-// once with the output stretch, and hand one frame per planned position to an
-// output, assembling it only when the position differs from the one before.
+// the roll at the frame rate of the project's video format (or the rate of the
+// format asked for), compose the model once with the output stretch (or in
+// tiles at the frame size asked for), and hand one frame per planned position
+// to an output, assembling it only when the position differs from the one before.
 // Progress goes to an ExportProgress; a cancel (ProgressBreak) is read after
 // every frame. With a Transparent background the composition and the frames
 // are transparent where the model is bare (FrameAssembler).
@@ -55,7 +69,7 @@ class RollExport
 {
 public:
     RollExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
-               ModelBackground background = ModelBackground::Colour);
+               ModelBackground background = ModelBackground::Colour, RollFormat format = {});
 
     // The roll is planned with the modelHeight of the composer's last
     // composition, which must be up to date (the view's). No position at all
@@ -72,13 +86,18 @@ public:
     CompositionResult recomposeForView();
 
 private:
-    RollRun addFrames(const std::vector<std::int32_t> &positions, FrameOutput &output,
-                      ExportProgress &progress);
+    // The frame of a planned position, assembled now.
+    using FrameMaker = std::function<const QImage &(std::int32_t position)>;
+
+    double frameRate() const;
+    RollRun addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
+                      FrameOutput &output, ExportProgress &progress);
 
     const CreditsModel &m_model;
     Composer &m_composer;
     Prompter &m_prompter;
     ModelBackground m_background;
+    RollFormat m_format;
     bool m_cancelRequested = false;
 };
 

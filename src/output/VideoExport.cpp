@@ -45,18 +45,36 @@ ModelBackground backgroundOf(const VideoExportOptions &options)
                                                                     : ModelBackground::Colour;
 }
 
+RollFormat rollFormatOf(const VideoExportOptions &options)
+{
+    return {options.size.frame, options.rate ? options.rate->perSecond : 0};
+}
+
+VideoStreamFormat streamFormatOf(const ProjectSettings &settings, const VideoExportOptions &options)
+{
+    VideoStreamFormat format = videoFormatFor(settings, options.codec, options.crf,
+                                              backgroundOf(options) == ModelBackground::Transparent);
+    if (!options.size.isDvd()) {
+        format.width = options.size.frame.width();
+        format.height = options.size.frame.height();
+        format.pixelAspect = {1, 1};
+    }
+    if (options.rate)
+        format.frameRate = options.rate->exact;
+    return format;
+}
+
 } // namespace
 
 VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
                          VideoExportOptions options)
     : m_model(model), m_prompter(prompter), m_options(options),
-      m_roll(model, composer, prompter, backgroundOf(options))
+      m_roll(model, composer, prompter, backgroundOf(options), rollFormatOf(options))
 {}
 
 VideoExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
-    const VideoStreamFormat format = videoFormatFor(m_model.settings, m_options.codec, m_options.crf,
-                                                    backgroundOf(m_options) == ModelBackground::Transparent);
+    const VideoStreamFormat format = streamFormatOf(m_model.settings, m_options);
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
     const RollRun run = m_roll.run(output, progress);

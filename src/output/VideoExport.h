@@ -2,6 +2,7 @@
 
 #include "ExportProgress.h"
 #include "RollExport.h"
+#include "VideoFrameFormats.h"
 
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
@@ -20,6 +21,10 @@ struct VideoExportOptions
     // ProRes and PNG: the page background transparent, everything on it opaque. Without it
     // the frames are those of the AVI file, AVI background picture included.
     bool transparent = false;
+    // The frame size and rate (VideoFrameFormats.h): the DVD frame of the project's
+    // format at its rate, unless told otherwise.
+    VideoSize size = videoSizes().front();
+    std::optional<VideoRate> rate;
 };
 
 struct VideoExportResult
@@ -38,7 +43,8 @@ struct VideoExportResult
 
 // A roll as H.264, ProRes 4444 or a PNG sequence: the frames of Make AVI (the same plan,
 // composition, assembly and progress) written through the FFmpeg libraries at the exact
-// frame rate of the video format (VideoGeometry.h). The file is made at the first frame;
+// frame rate of the video format (VideoGeometry.h); or, at an HD or 4K size, the same
+// roll composed at that size with square pixels, at the rate asked for. The file is made at the first frame;
 // a failure is told through the prompter as it arises, and the frames written before a
 // failure or a cancel stay in a complete file.
 class VideoExport

@@ -23,20 +23,15 @@ QImage::Format formatFor(bool transparent)
 
 } // namespace
 
-TiledComposer::TiledComposer(CreditsModel &model, const OutputPage &page, ModelBackground background,
+TiledComposer::TiledComposer(const CreditsModel &model, const OutputPage &page, ModelBackground background,
                              int tileRows)
     : m_model(model), m_page(page), m_transparent(background == ModelBackground::Transparent),
-      m_background(backgroundColour(model.settings)), m_tileRows(std::max(1, tileRows))
+      m_background(backgroundColour(model.settings)), m_tileRows(std::max(1, tileRows)),
+      m_order(entityOrder(m_model)),
+      m_styles(m_model, m_fonts, [this](const TextMode &mode) { return m_fonts.outlineFont(mode); }),
+      m_extent(measureModel(m_model, m_order, m_styles, m_page.stretch())),
+      m_height(m_page.compositionHeight(m_extent.height, spareRows))
 {}
-
-void TiledComposer::prepare()
-{
-    m_order = entityOrder(m_model);
-    m_styles.emplace(m_model, m_fonts, [this](const TextMode &mode) { return m_fonts.outlineFont(mode); });
-    m_extent = measureModel(m_model, m_order, *m_styles, m_page.stretch());
-    m_height = m_page.compositionHeight(m_extent.height, spareRows);
-    m_tiles.clear();
-}
 
 void TiledComposer::copyRows(int top, QImage &target)
 {
@@ -65,7 +60,7 @@ QImage TiledComposer::composeTile(int index)
 {
     QImage image(m_page.width(), m_tileRows, formatFor(m_transparent));
     image.fill(m_transparent ? QRgb{0} : colourToRgb(m_background));
-    if (m_extent.height <= 0 || image.isNull() || !m_styles)
+    if (m_extent.height <= 0 || image.isNull())
         return image;
     const int firstRow = index * m_tileRows;
     // The model rows of the tile. A picture's rows count its drawn height,
@@ -78,7 +73,7 @@ QImage TiledComposer::composeTile(int index)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(m_page.toTile(firstRow));
     const DrawingContext context{painter, false, stretch, m_background, &m_pictures, m_transparent};
-    drawLayers(m_model, m_order, *m_styles, context, m_extent.rows,
+    drawLayers(m_model, m_order, m_styles, context, m_extent.rows,
                {static_cast<long long>(topRow), static_cast<long long>(bottomRow)});
     m_pictures.dropUnused();
     return image;

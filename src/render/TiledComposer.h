@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <map>
-#include <optional>
 
 namespace quillaby {
 
@@ -32,13 +31,11 @@ public:
     // of 2160 rows reaches into at most six tiles of 512.
     static constexpr int keptTiles = 8;
 
-    TiledComposer(CreditsModel &model, const OutputPage &page, ModelBackground background,
+    // Takes the model as it is now (a copy: its pictures' drawn sizes become
+    // those of the project's stretch there, not in the caller's model) and
+    // measures it.
+    TiledComposer(const CreditsModel &model, const OutputPage &page, ModelBackground background,
                   int tileRows = defaultTileRows);
-
-    // Measures the model (modelHeight, the pictures' drawn sizes for the
-    // project's stretch) and forgets the tiles; before the first frame and
-    // after any change to the model.
-    void prepare();
 
     const OutputPage &page() const { return m_page; }
     int modelHeight() const { return m_extent.height; }
@@ -57,14 +54,14 @@ private:
     QImage composeTile(int index);
     void forgetFarTiles(int index);
 
-    CreditsModel &m_model;
+    CreditsModel m_model;
     OutputPage m_page;
     bool m_transparent;
     Colour m_background;
     int m_tileRows;
     EntityOrder m_order;
     FontCache m_fonts;
-    std::optional<TextModeStyles> m_styles; // made by prepare()
+    TextModeStyles m_styles;
     PictureCache m_pictures;
     Extent m_extent;
     int m_height = 1;

@@ -184,9 +184,7 @@ TEST_P(TiledComposition, TilesJoinWithoutSeams)
     const OutputPage page(model.settings, c.frame);
     const ModelBackground background = c.transparent ? ModelBackground::Transparent : ModelBackground::Colour;
     TiledComposer tiled(model, page, background, 37);
-    tiled.prepare();
     TiledComposer whole(model, page, background, 100000);
-    whole.prepare();
     ASSERT_EQ(tiled.height(), whole.height());
     const QImage::Format format = c.transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     for (int top : {-50, 0, 1, 36, 37, 200, tiled.height() / 2, tiled.height() - 10}) {
@@ -255,7 +253,6 @@ TEST_P(SamePicture, DownscaledHdFrameMatchesTheDvdFrame)
     CreditsModel model = creditsRoll({firstExample}, c.format, c.ratio);
     const OutputPage page(model.settings, {1920, 1080});
     TiledComposer composer(model, page, ModelBackground::Colour);
-    composer.prepare();
     // Text-dense frames; the glyph edges cost each a little under or over 30 dB.
     double sum = 0;
     const int positions[] = {0, 150, 300, 450};
@@ -303,7 +300,6 @@ TEST(Sharpness, TextAt1080pIsComposedNotScaledUp)
     const QImage dvd = dvdFrame(model, 0);
     const OutputPage page(model.settings, {1920, 1080});
     TiledComposer composer(model, page, ModelBackground::Colour);
-    composer.prepare();
     const QImage hd = pageRows(composer, 0);
     const QImage upscaled = dvd.scaled(hd.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(fineDetail(hd), 2.5 * fineDetail(upscaled));
@@ -319,7 +315,6 @@ TEST(Sharpness, TextAt1080pIsComposedNotScaledUp)
     addTextField(stem, addTextMode(stem, big), 10, QStringLiteral("I"));
     const OutputPage stemPage(stem.settings, {1920, 1080});
     TiledComposer stemComposer(stem, stemPage, ModelBackground::Colour);
-    stemComposer.prepare();
     const QImage frame = pageRows(stemComposer, stemPage.frameTop(0));
     const int middle = static_cast<int>(stemPage.ky() * (10 + 30));
     int partial = 0;

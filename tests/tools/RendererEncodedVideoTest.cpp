@@ -294,6 +294,87 @@ TEST_F(RendererEncodedVideoTest, InfoGivesTheRowsPerFrameOfEachPanControl)
     EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 15);
 }
 
+// Every size with the frame count of the plan at its rate, the exact rate and square pixels.
+TEST_F(RendererEncodedVideoTest, EachSizeHoldsEveryPlannedFrameAtItsRate)
+{
+    const struct
+    {
+        int format;
+        int ratio;
+        const char *size;
+        const char *rate; // --rate, or none
+        const char *file;
+        int width;
+        int height;
+        const char *probedRate;
+    } cases[] = {
+        {pal, ratio4x3, "1280x720", nullptr, "hd.mp4", 1280, 720, "25/1"},
+        {ntsc, ratio16x9, "1920x1080", "59.94", "full.mov", 1920, 1080, "60000/1001"},
+        {pal, ratio16x9, "3840x2160", "50", "uhd.mp4", 3840, 2160, "50/1"},
+        {ntscFilm, ratio4x3, "DVD", nullptr, "dvd.mp4", 720, 480, "24000/1001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        // Fast, without the rest: a few frames are enough at these sizes.
+        const QString roll =
+            writtenProject(QStringLiteral("roll.qby"), rollProject(c.format, c.ratio, blue)
+                                                           .replace("<pause>0.4</pause><vel>500</vel>",
+                                                                    "<pause>0</pause><vel>2000</vel>"));
+        QStringList options{QStringLiteral("--size"), QLatin1String(c.size)};
+        if (c.rate)
+            options << QStringLiteral("--rate") << QLatin1String(c.rate);
+        const QString path = pathOf(QLatin1String(c.file));
+        const RunResult result = video(path, roll, options);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const ProbedVideo probed = probeVideo(path);
+        EXPECT_EQ(probed.width, c.width);
+        EXPECT_EQ(probed.height, c.height);
+        EXPECT_EQ(probed.frameRate, QLatin1String(c.probedRate));
+        EXPECT_EQ(probed.frames, info(roll, options).value(QStringLiteral("positionCount")).toInt());
+        if (QLatin1String(c.size) != QLatin1String("DVD")) {
+            EXPECT_EQ(probed.sampleAspectRatio, QStringLiteral("1:1"));
+        }
+    }
+}
+
+// A 4:3 project at 1280 x 720: the page in the middle, the bars in the background colour.
+TEST_F(RendererEncodedVideoTest, A4x3ProjectStandsInTheMiddleOfAWideFrame)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, white);
+    const RunResult result =
+        video(pathOf(QStringLiteral("frames/")), roll, {QStringLiteral("--size=1280x720")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QImage first(pathOf(QStringLiteral("frames/roll_00001.png")));
+    ASSERT_EQ(first.size(), QSize(1280, 720));
+    // The big yellow title across the middle of the page at row 40 × 1.25.
+    bool titleInPage = false;
+    for (int x = 160; x < 1120; ++x)
+        titleInPage = titleInPage || first.pixel(x, 90) != qRgb(255, 255, 255);
+    EXPECT_TRUE(titleInPage);
+    for (int y = 0; y < 720; y += 7) {
+        EXPECT_EQ(first.pixel(0, y), qRgb(255, 255, 255));
+        EXPECT_EQ(first.pixel(1279, y), qRgb(255, 255, 255));
+    }
+}
+
+// Speeds in rows per frame of the video asked for: at 1920 x 1080 a 16:9 page takes
+// 2.25 rows per model row, so 500 pixels a second at 50 frames are 22.5 rows a frame.
+TEST_F(RendererEncodedVideoTest, InfoCountsRowsPerFrameAtTheVideosSizeAndRate)
+{
+    const QJsonObject values = info(project(QStringLiteral("roll.qby"), pal, ratio16x9, blue),
+                                    {QStringLiteral("--size=1920x1080"), QStringLiteral("--rate=50")});
+    EXPECT_EQ(values.value(QStringLiteral("videoSize")).toString(), QStringLiteral("1920x1080"));
+    EXPECT_EQ(values.value(QStringLiteral("videoRate")).toString(), QStringLiteral("50"));
+    EXPECT_EQ(values.value(QStringLiteral("videoRowsPerModelRow")).toDouble(), 2.25);
+    const QJsonObject pan = values.value(QStringLiteral("panSpeeds")).toArray().at(0).toObject();
+    EXPECT_EQ(pan.value(QStringLiteral("rowsPerFrame")).toDouble(), 22.5);
+    EXPECT_FALSE(pan.value(QStringLiteral("smooth")).toBool());
+    const QJsonArray nearest = pan.value(QStringLiteral("smoothSpeeds")).toArray();
+    ASSERT_EQ(nearest.size(), 2);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 400); // 8 rows, 18 output rows
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 600); // 12 rows, 27
+}
+
 TEST_F(RendererEncodedVideoTest, WrongVideoOptionsEndWithStatus2)
 {
     const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, blue);

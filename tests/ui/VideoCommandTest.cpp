@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -23,7 +25,20 @@ struct DialogAnswer
     int quality = 18;
     bool transparent = false;
     bool accept = true;
+    int size = 0;   // DVD, HD, Full HD, 4K
+    int rate = 0;   // 25, 29.97, 23.976, 50, 59.94 for the larger sizes
+    QString judder = {}; // what the dialog says of the pan controls, as it closes
 };
+
+// Moves a choice box to the row by keys, as a user does.
+void chooseRow(QComboBox &box, int row)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.currentIndex(), row);
+}
 
 class ExportVideo : public WindowTest
 {
@@ -59,6 +74,20 @@ protected:
                 quality->setValue(answer.quality);
             if (transparent->isEnabled())
                 transparent->setChecked(answer.transparent);
+            auto *size = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoSize"));
+            auto *rate = dialog.findChild<QComboBox *>(QStringLiteral("cbxFrameRate"));
+            auto *judder = dialog.findChild<QLabel *>(QStringLiteral("lblVideoJudder"));
+            EXPECT_TRUE(size && rate && judder);
+            if (!size || !rate || !judder)
+                return int(QDialog::Rejected);
+            offered->size = size->currentIndex();
+            offered->rate = rate->currentIndex();
+            chooseRow(*size, answer.size);
+            // The DVD frame keeps the project's rate.
+            EXPECT_EQ(rate->isEnabled(), answer.size != 0);
+            if (rate->isEnabled())
+                chooseRow(*rate, answer.rate);
+            offered->judder = judder->text();
             return int(answer.accept ? QDialog::Accepted : QDialog::Rejected);
         };
     }
@@ -127,6 +156,29 @@ TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->format, 0);
     EXPECT_EQ(offered->quality, 23);
+}
+
+// Full HD at 50 frames a second: 60 pixels a second are 1.2 rows of the 16:9 page a frame,
+// 2.7 rows of the 1080 lines; 200 pixels a second would be 9.
+TEST_F(ExportVideo, FullHdAt50FramesWithTheJudderOfThePanControls)
+{
+    exportVideo({0, 18, false, true, 2, 3}, path(QStringLiteral("hd")));
+    EXPECT_TRUE(prompter.empty());
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->judder.contains(QStringLiteral(": 2.7 rows a frame; smooth at 200 px/s.")))
+        << offered->judder.toStdString();
+    const ProbedVideo video = probeVideo(path(QStringLiteral("hd.mp4")));
+    EXPECT_EQ(video.width, 1920);
+    EXPECT_EQ(video.height, 1080);
+    EXPECT_EQ(video.frameRate, QStringLiteral("50/1"));
+    EXPECT_EQ(video.sampleAspectRatio, QStringLiteral("1:1"));
+
+    // The dialog starts with the last choice; back at the DVD frame the rate is the project's.
+    exportVideo({0, 18, false, false, 0}, QString());
+    EXPECT_EQ(offered->size, 2);
+    EXPECT_EQ(offered->rate, 3);
+    EXPECT_TRUE(offered->judder.contains(QStringLiteral(": 2.88 rows a frame;")))
+        << offered->judder.toStdString();
 }
 
 TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)

@@ -4,6 +4,7 @@
 #include "motion/RollSpeed.h"
 #include "output/VideoGeometry.h"
 #include "render/Geometry.h"
+#include "render/OutputPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,12 +32,18 @@ QJsonObject speedJson(double vel, double rowsPerFrame)
     return {{QStringLiteral("vel"), rounded(vel)}, {QStringLiteral("rowsPerFrame"), rounded(rowsPerFrame)}};
 }
 
+// Output rows per model row: the stretch s of the DVD frame, ky of a larger frame.
+double rowsPerModelRow(const ProjectSettings &settings, const VideoSize &size)
+{
+    return size.isDvd() ? outputStretch(settings) : OutputPage(settings, size.frame).ky();
+}
+
 // Each pan control in list order with its speed in output rows per frame, and when that
 // makes the frames judder, the nearest speeds that move every frame alike.
-QJsonArray panSpeeds(const CreditsModel &model)
+QJsonArray panSpeeds(const CreditsModel &model, const InfoVideo &video)
 {
-    const double rate = frameRate(model.settings);
-    const double stretch = outputStretch(model.settings);
+    const double rate = video.rate ? video.rate->perSecond : frameRate(model.settings);
+    const double stretch = rowsPerModelRow(model.settings, video.size);
     QJsonArray speeds;
     for (int slot : orderedSlots(model, EntityKind::PanControl)) {
         const PanControl &pan = model.panControls[slot];
@@ -57,7 +64,7 @@ QJsonArray panSpeeds(const CreditsModel &model)
 } // namespace
 
 QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &composition,
-                           std::int32_t positionCount)
+                           std::int32_t positionCount, const InfoVideo &video)
 {
     const ProjectSettings &settings = model.settings;
     QJsonObject info{
@@ -82,7 +89,10 @@ QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &c
         {QStringLiteral("pictures"), model.liveCount(EntityKind::Picture)},
         {QStringLiteral("shapes"), model.liveCount(EntityKind::Shape)},
         {QStringLiteral("panControls"), model.liveCount(EntityKind::PanControl)},
-        {QStringLiteral("panSpeeds"), panSpeeds(model)},
+        {QStringLiteral("videoSize"), video.size.key},
+        {QStringLiteral("videoRate"), (video.rate ? *video.rate : projectVideoRate(settings)).key},
+        {QStringLiteral("videoRowsPerModelRow"), rowsPerModelRow(settings, video.size)},
+        {QStringLiteral("panSpeeds"), panSpeeds(model, video)},
     };
     return QJsonDocument(info).toJson(QJsonDocument::Indented);
 }

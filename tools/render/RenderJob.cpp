@@ -66,8 +66,8 @@ const MotionPlanner &RenderJob::plan()
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        m_planner->MainFrameGen2(frameRate(m_model.settings), outputStretch(m_model.settings),
-                                 m_composition.modelHeight, progress);
+        const double rate = m_videoRate ? m_videoRate->perSecond : frameRate(m_model.settings);
+        m_planner->MainFrameGen2(rate, outputStretch(m_model.settings), m_composition.modelHeight, progress);
     }
     return *m_planner;
 }
@@ -112,9 +112,9 @@ bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
     return true;
 }
 
-bool RenderJob::printInfo()
+bool RenderJob::printInfo(const VideoSize &size, const std::optional<VideoRate> &rate)
 {
-    return printOut(projectInfoJson(m_model, m_composition, plan().positionCount()));
+    return printOut(projectInfoJson(m_model, m_composition, plan().positionCount(), {size, rate}));
 }
 
 bool RenderJob::printPositions()
@@ -211,6 +211,7 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     RenderJob job(prompter);
     if (!job.load(options.projectPath, *settings))
         return 1;
+    job.setVideoRate(options.rate);
 
     std::vector<std::function<bool()>> outputs;
     if (!options.importFile.isEmpty())
@@ -219,7 +220,7 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     if (options.fitDuration)
         outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
     if (options.info)
-        outputs.emplace_back([&] { return job.printInfo(); });
+        outputs.emplace_back([&] { return job.printInfo(options.size, options.rate); });
     if (options.positions)
         outputs.emplace_back([&] { return job.printPositions(); });
     if (!options.panBmp.isEmpty())
@@ -234,7 +235,8 @@ int runRender(const RenderOptions &options, Prompter &prompter)
         outputs.emplace_back([&] { return job.writeRawVideo(options.rawVideo); });
     if (!options.video.isEmpty())
         outputs.emplace_back([&] {
-            return job.writeVideo(options.video, {options.codec, options.crf, options.transparent});
+            return job.writeVideo(
+                options.video, {options.codec, options.crf, options.transparent, options.size, options.rate});
         });
     if (!options.save.isEmpty())
         outputs.emplace_back([&] { return job.saveProject(options.save); });

@@ -28,8 +28,11 @@ public:
     bool importCredits(const QString &path, std::optional<int> start, int gap);
     // Makes the roll last the target (FitToDuration.h) and tells the duration reached.
     bool fitDuration(double seconds, bool wholeRowsPerFrame);
-    bool printInfo();
+    // The pan controls' rows per frame are counted at the size and rate.
+    bool printInfo(const VideoSize &size, const std::optional<VideoRate> &rate);
     bool printPositions();
+    // The rate --info and --positions plan at: the project's rate when none.
+    void setVideoRate(const std::optional<VideoRate> &rate) { m_videoRate = rate; }
     bool writePanBmp(const QString &path);
     bool writeFrameBmp(const QString &path, int viewPosition);
     bool writeOutlinePdf(const QString &path);
@@ -41,7 +44,8 @@ public:
     bool saveProject(const QString &path);
 
 private:
-    // The export plan, made once on first use from the view's composition.
+    // The export plan at the rate of the video asked for (VideoExportOptions), made once on
+    // first use from the view's composition.
     const MotionPlanner &plan();
     bool report(const std::optional<QString> &failure);
 
@@ -51,6 +55,7 @@ private:
     Composer m_composer;
     CompositionResult m_composition;
     std::optional<MotionPlanner> m_planner;
+    std::optional<VideoRate> m_videoRate;
 };
 
 // Loads the project and makes the outputs in the order of RenderOptions; the

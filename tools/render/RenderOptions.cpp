@@ -131,6 +131,19 @@ struct Options
         QStringLiteral("ProRes 4444 and PNG: the page background transparent and everything on it opaque, "
                        "to lay the roll over other pictures. Without it the frames are those of the AVI "
                        "file.")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        QStringLiteral("The frame size of --video: DVD (default; the frames of the AVI file), 1280x720, "
+                       "1920x1080 or 3840x2160. The larger sizes compose the page at that size with square "
+                       "pixels, a 4:3 project in the middle of the 16:9 frame."),
+        QStringLiteral("SIZE")};
+    QCommandLineOption rate{
+        QStringLiteral("rate"),
+        QStringLiteral("Frames per second of --video at 1280x720 and larger: 25, 29.97, 23.976, 50 or "
+                       "59.94 (also as 30000/1001, 24000/1001, 60000/1001; default: the rate of the "
+                       "project's video format). With --info, the rows per frame of each pan control are "
+                       "counted at --size and --rate."),
+        QStringLiteral("RATE")};
     QCommandLineOption save{QStringLiteral("save"), QStringLiteral("Writes the loaded project to FILE."),
                             QStringLiteral("FILE")};
     QCommandLineOption settings{QStringLiteral("settings"),
@@ -140,9 +153,10 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,     version,   import, importStart, importGap,   fitDuration, fitExact,
-                           info,     positions, panBmp, frameBmp,    position,    outlinePdf,  avi,
-                           rawVideo, video,     codec,  crf,         transparent, save,        settings});
+        parser.addOptions({help,        version, import,    importStart, importGap, fitDuration,
+                           fitExact,    info,    positions, panBmp,      frameBmp,  position,
+                           outlinePdf,  avi,     rawVideo,  video,       codec,     crf,
+                           transparent, size,    rate,      save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -210,6 +224,32 @@ std::optional<int> parseWhole(const QString &text, int lowest, int highest)
     if (!ok || value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+// The frame size and rate of --video and --info, or what is wrong with them.
+std::variant<RenderOptions, RenderUsageError> sizeAndRate(const QCommandLineParser &parser,
+                                                          const Options &options, RenderOptions result)
+{
+    for (const QCommandLineOption *option : {&options.size, &options.rate}) {
+        if (parser.isSet(*option) && !parser.isSet(options.video) && !parser.isSet(options.info))
+            return RenderUsageError{
+                QStringLiteral("--%1 goes with --video or --info.").arg(option->names().constLast())};
+    }
+    if (parser.isSet(options.size)) {
+        const std::optional<VideoSize> size = videoSizeOfKey(parser.value(options.size));
+        if (!size)
+            return RenderUsageError{QStringLiteral("--size is DVD, 1280x720, 1920x1080 or 3840x2160.")};
+        result.size = *size;
+    }
+    if (parser.isSet(options.rate)) {
+        if (result.size.isDvd())
+            return RenderUsageError{QStringLiteral("DVD video keeps the rate of the project's video format: "
+                                                   "--rate needs --size 1280x720, 1920x1080 or 3840x2160.")};
+        result.rate = videoRateOfKey(parser.value(options.rate));
+        if (!result.rate)
+            return RenderUsageError{QStringLiteral("--rate is 25, 29.97, 23.976, 50 or 59.94.")};
+    }
+    return result;
 }
 
 std::optional<int> parsePosition(const QString &text)
@@ -320,7 +360,10 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     auto withVideo = videoOptions(parser, options, std::get<RenderOptions>(withFit));
     if (auto *usage = std::get_if<RenderUsageError>(&withVideo))
         return *usage;
-    return std::get<RenderOptions>(withVideo);
+    auto withSize = sizeAndRate(parser, options, std::get<RenderOptions>(withVideo));
+    if (auto *usage = std::get_if<RenderUsageError>(&withSize))
+        return *usage;
+    return std::get<RenderOptions>(withSize);
 }
 
 } // namespace quillaby

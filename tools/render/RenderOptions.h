@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/VideoFrameFormats.h"
 #include "platform/VideoWriter.h"
 
 #include <QString>
@@ -41,6 +42,9 @@ struct RenderOptions
     VideoCodec codec = VideoCodec::H264;
     int crf = 18;
     bool transparent = false;
+    // The frame size and rate of --video, and of the rows per frame --info lists.
+    VideoSize size = videoSizes().front();
+    std::optional<VideoRate> rate;
     QString save;
 };
 

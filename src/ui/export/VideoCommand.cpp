@@ -89,7 +89,7 @@ void VideoCommand::exportVideo()
 
 bool VideoCommand::chooseOptions()
 {
-    VideoExportDialog dialog(m_options, m_window.outputParent());
+    VideoExportDialog dialog(m_options, m_model, m_window.outputParent());
     if (m_dialogs.exec(dialog) != QDialog::Accepted)
         return false;
     m_options = dialog.options();

@@ -1,10 +1,17 @@
 #include "VideoExportDialog.h"
 
+#include "model/RowOrder.h"
+#include "motion/RollSpeed.h"
+#include "render/Geometry.h"
+#include "render/OutputPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -15,6 +22,8 @@ namespace {
 constexpr VideoCodec codecs[] = {VideoCodec::H264, VideoCodec::ProRes4444, VideoCodec::PngSequence};
 constexpr int lowestCrf = 0;
 constexpr int highestCrf = 51;
+// Judder lines beyond these are summed up in one.
+constexpr int listedPanControls = 3;
 
 int indexOf(VideoCodec codec)
 {
@@ -25,7 +34,39 @@ int indexOf(VideoCodec codec)
     return 0;
 }
 
+// Output rows per model row: the stretch s of the DVD frame, ky of a larger frame.
+double rowsPerModelRow(const ProjectSettings &settings, const VideoSize &size)
+{
+    return size.isDvd() ? outputStretch(settings) : OutputPage(settings, size.frame).ky();
+}
+
+QString speedText(double value)
+{
+    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// "Pan control at row 0: 22.5 rows a frame; smooth at 400 or 600 px/s."
+QString judderLine(const PanControl &pan, const RollSpeed &speed)
+{
+    QStringList smooth;
+    for (const SmoothSpeed &nearest : speed.nearest)
+        smooth << speedText(nearest.vel);
+    return QStringLiteral("Pan control at row %1: %2 rows a frame; smooth at %3 px/s.")
+        .arg(pan.v)
+        .arg(speedText(speed.rowsPerFrame), smooth.join(QStringLiteral(" or ")));
+}
+
 } // namespace
+
+QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings)
+{
+    if (size.isDvd())
+        return QStringLiteral("DVD (720 × %1)").arg(FrameHeight(settings));
+    const QString name = size.frame.height() >= 2160   ? QStringLiteral("4K UHD")
+                         : size.frame.height() >= 1080 ? QStringLiteral("Full HD")
+                                                       : QStringLiteral("HD");
+    return QStringLiteral("%1 (%2 × %3)").arg(name).arg(size.frame.width()).arg(size.frame.height());
+}
 
 QString videoFormatCaption(VideoCodec codec)
 {
@@ -39,9 +80,11 @@ QString videoFormatCaption(VideoCodec codec)
     }
 }
 
-VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, QWidget *parent)
-    : QDialog(parent), m_format(new QComboBox(this)), m_quality(new QSpinBox(this)),
-      m_transparent(new QCheckBox(QStringLiteral("&Transparent background"), this))
+VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, const CreditsModel &model,
+                                     QWidget *parent)
+    : QDialog(parent), m_model(model), m_format(new QComboBox(this)), m_quality(new QSpinBox(this)),
+      m_transparent(new QCheckBox(QStringLiteral("&Transparent background"), this)),
+      m_size(new QComboBox(this)), m_rate(new QComboBox(this)), m_judder(new QLabel(this))
 {
     setObjectName(QStringLiteral("VideoExportForm"));
     setWindowTitle(QStringLiteral("Export Video"));
@@ -62,10 +105,25 @@ VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, QWidget 
     m_transparent->setToolTip(QStringLiteral(" Leaves the page background out, to lay the roll over other "
                                              "pictures; ProRes and PNG only "));
 
+    m_size->setObjectName(QStringLiteral("cbxVideoSize"));
+    for (const VideoSize &size : videoSizes())
+        m_size->addItem(videoSizeCaption(size, model.settings), size.key);
+    m_size->setCurrentIndex(std::max(0, m_size->findData(initial.size.key)));
+    m_size->setToolTip(QStringLiteral(" The DVD frame is the frame of Make AVI; the larger sizes compose the "
+                                      "page sharp at their own size, with square pixels "));
+    m_rate->setObjectName(QStringLiteral("cbxFrameRate"));
+    m_rate->setToolTip(QStringLiteral(" Frames per second; the DVD frame keeps the rate of the project's "
+                                      "video format "));
+    m_judder->setObjectName(QStringLiteral("lblVideoJudder"));
+    m_judder->setWordWrap(true);
+
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Format:"), m_format);
     form->addRow(QStringLiteral("&Quality (CRF):"), m_quality);
     form->addRow(QString(), m_transparent);
+    form->addRow(QStringLiteral("Frame &size:"), m_size);
+    form->addRow(QStringLiteral("Frame &rate:"), m_rate);
+    form->addRow(m_judder);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -77,6 +135,49 @@ VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, QWidget 
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &VideoExportDialog::followFormat);
     followFormat();
+    followSize();
+    if (initial.rate)
+        m_rate->setCurrentIndex(std::max(0, m_rate->findData(initial.rate->key)));
+    connect(m_size, &QComboBox::currentIndexChanged, this, &VideoExportDialog::followSize);
+    connect(m_rate, &QComboBox::currentIndexChanged, this, &VideoExportDialog::showJudder);
+    showJudder();
+}
+
+// The rates of the size, keeping the one chosen where the size offers it.
+void VideoExportDialog::followSize()
+{
+    const QString chosen = m_rate->currentData().toString();
+    const QSignalBlocker blocker(m_rate);
+    m_rate->clear();
+    const VideoSize size = options().size;
+    for (const VideoRate &rate : videoRatesFor(size, m_model.settings))
+        m_rate->addItem(QStringLiteral("%1 frames a second").arg(rate.key), rate.key);
+    const int kept = m_rate->findData(chosen);
+    m_rate->setCurrentIndex(
+        kept >= 0 ? kept : std::max(0, m_rate->findData(projectVideoRate(m_model.settings).key)));
+    m_rate->setEnabled(!size.isDvd());
+    showJudder();
+}
+
+void VideoExportDialog::showJudder()
+{
+    const VideoExportOptions chosen = options();
+    const double rate = (chosen.rate ? *chosen.rate : projectVideoRate(m_model.settings)).perSecond;
+    const double scale = rowsPerModelRow(m_model.settings, chosen.size);
+    QStringList lines;
+    int uneven = 0;
+    for (int slot : orderedSlots(m_model, EntityKind::PanControl)) {
+        const PanControl &pan = m_model.panControls[slot];
+        const RollSpeed speed = rollSpeed(pan.vel, rate, scale);
+        if (pan.hide || speed.smooth)
+            continue;
+        if (++uneven <= listedPanControls)
+            lines << judderLine(pan, speed);
+    }
+    if (uneven > listedPanControls)
+        lines << QStringLiteral("%1 more pan controls judder.").arg(uneven - listedPanControls);
+    m_judder->setText(lines.isEmpty() ? QStringLiteral("Every pan control moves the frames by whole rows.")
+                                      : lines.join(QLatin1Char('\n')));
 }
 
 void VideoExportDialog::followFormat()
@@ -92,6 +193,9 @@ VideoExportOptions VideoExportDialog::options() const
     chosen.codec = codecs[std::max(0, m_format->currentIndex())];
     chosen.crf = m_quality->value();
     chosen.transparent = chosen.codec != VideoCodec::H264 && m_transparent->isChecked();
+    chosen.size = videoSizeOfKey(m_size->currentData().toString()).value_or(videoSizes().front());
+    if (!chosen.size.isDvd())
+        chosen.rate = videoRateOfKey(m_rate->currentData().toString());
     return chosen;
 }
 

@@ -6,29 +6,42 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace quillaby {
 
 // "Export Video": the format (H.264, ProRes 4444 or a PNG sequence), the quality of H.264
-// (its constant rate factor) and whether the page background is transparent, which only
-// ProRes and PNG can carry. OK takes the choice; the file is chosen afterwards.
+// (its constant rate factor), whether the page background is transparent, which only
+// ProRes and PNG can carry, the frame size (the DVD frame, HD, Full HD, 4K) and, for the
+// larger sizes, the frame rate. Beneath, the pan controls that would judder at that size
+// and rate, with the speeds that would not. OK takes the choice; the file is chosen
+// afterwards.
 class VideoExportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    VideoExportDialog(const VideoExportOptions &initial, QWidget *parent);
+    VideoExportDialog(const VideoExportOptions &initial, const CreditsModel &model, QWidget *parent);
 
     VideoExportOptions options() const;
 
 private:
     void followFormat();
+    void followSize();
+    void showJudder();
 
+    const CreditsModel &m_model;
     QComboBox *m_format;
     QSpinBox *m_quality;
     QCheckBox *m_transparent;
+    QComboBox *m_size;
+    QComboBox *m_rate;
+    QLabel *m_judder;
 };
+
+// The caption of a frame size: "DVD (720 × 576)", "HD (1280 × 720)", ...
+QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings);
 
 // The caption of each format in the dialog, and in the progress window.
 QString videoFormatCaption(VideoCodec codec);

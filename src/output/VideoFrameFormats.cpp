@@ -1,0 +1,78 @@
+#include "VideoFrameFormats.h"
+
+#include "VideoGeometry.h"
+
+#include <algorithm>
+
+namespace quillaby {
+
+namespace {
+
+const std::vector<VideoRate> &allRates()
+{
+    static const std::vector<VideoRate> rates{
+        {QStringLiteral("25"), {25, 1}, 25},
+        {QStringLiteral("29.97"), {30000, 1001}, 29.97},
+        {QStringLiteral("23.976"), {24000, 1001}, 23.976},
+        {QStringLiteral("50"), {50, 1}, 50},
+        {QStringLiteral("59.94"), {60000, 1001}, 59.94},
+    };
+    return rates;
+}
+
+QString fractionText(const VideoFraction &fraction)
+{
+    return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+}
+
+} // namespace
+
+const std::vector<VideoSize> &videoSizes()
+{
+    static const std::vector<VideoSize> sizes{
+        {QStringLiteral("DVD"), QSize()},
+        {QStringLiteral("1280x720"), QSize(1280, 720)},
+        {QStringLiteral("1920x1080"), QSize(1920, 1080)},
+        {QStringLiteral("3840x2160"), QSize(3840, 2160)},
+    };
+    return sizes;
+}
+
+std::optional<VideoSize> videoSizeOfKey(const QString &key)
+{
+    const auto &sizes = videoSizes();
+    const auto found = std::find_if(sizes.begin(), sizes.end(), [&key](const VideoSize &size) {
+        return size.key.compare(key, Qt::CaseInsensitive) == 0;
+    });
+    if (found == sizes.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::vector<VideoRate> videoRatesFor(const VideoSize &size, const ProjectSettings &settings)
+{
+    if (size.isDvd())
+        return {projectVideoRate(settings)};
+    return allRates();
+}
+
+std::optional<VideoRate> videoRateOfKey(const QString &key)
+{
+    for (const VideoRate &rate : allRates()) {
+        if (rate.key == key || fractionText(rate.exact) == key)
+            return rate;
+    }
+    return std::nullopt;
+}
+
+VideoRate projectVideoRate(const ProjectSettings &settings)
+{
+    const VideoFraction exact = exactFrameRate(settings);
+    for (const VideoRate &rate : allRates()) {
+        if (rate.exact == exact)
+            return rate;
+    }
+    return allRates().front();
+}
+
+} // namespace quillaby
