@@ -24,12 +24,13 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2
 
 # The whole test suite under the address and undefined-behaviour sanitizers (gcc), in its own build folder.
+# No strict string checks: the X keyboard library hands strndup bounded buffers without a final NUL, as it may.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DQUILLABY_SANITIZE=ON \
 		-DQUILLABY_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
-		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+		ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j 2 --timeout 1800
 

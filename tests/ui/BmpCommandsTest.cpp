@@ -55,9 +55,10 @@ TEST_F(BmpCommandsTest, FrameBmpStoresTheFrameAtTheViewPositionAndKeepsTheView)
     dialogs.scriptFile(file);
     click(QStringLiteral("menuFbmp"));
 
-    ASSERT_EQ(shown().size(), 1u);
-    const FileDialogRequest &request = shown().front().request;
-    EXPECT_TRUE(shown().front().save);
+    const std::vector<ScriptedDialogs::FileRequest> requests = shown();
+    ASSERT_EQ(requests.size(), 1u);
+    const FileDialogRequest &request = requests.front().request;
+    EXPECT_TRUE(requests.front().save);
     EXPECT_EQ(request.title, QStringLiteral("Make Frame Bitmap File"));
     EXPECT_EQ(request.filter, QStringLiteral("Bitmap Files (*.bmp)|*.bmp"));
     EXPECT_EQ(request.filterIndex, 0);
