@@ -24,10 +24,10 @@ struct Demo
 {
     Demo()
     {
-        SettingsFile settings(folder.filePath(QStringLiteral("Quillaby.ini")));
-        RecentFiles recentFiles(settings);
+        const NewProjectDefaults defaults =
+            readNewProjectDefaults(SettingsFile(folder.filePath(QStringLiteral("Quillaby.ini"))));
         loaded = loadProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model,
-                             {settings, recentFiles, prompter})
+                             {defaults, prompter})
                      .loaded;
     }
 

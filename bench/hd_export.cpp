@@ -55,9 +55,9 @@ struct LongRoll
         QFile file(path);
         loaded = file.open(QIODevice::WriteOnly) && file.write(longRollProject()) > 0;
         file.close();
-        SettingsFile settings(folder.filePath(QStringLiteral("Quillaby.ini")));
-        RecentFiles recentFiles(settings);
-        loaded = loaded && loadProject(path, model, {settings, recentFiles, prompter}).loaded;
+        const NewProjectDefaults defaults =
+            readNewProjectDefaults(SettingsFile(folder.filePath(QStringLiteral("Quillaby.ini"))));
+        loaded = loaded && loadProject(path, model, {defaults, prompter}).loaded;
     }
 
     QTemporaryDir folder;

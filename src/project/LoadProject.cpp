@@ -2,7 +2,6 @@
 
 #include "ProjectReader.h"
 #include "settings/NewProject.h"
-#include "settings/RecentFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +12,10 @@ namespace {
 
 EditorDefaults newProject(CreditsModel &model, const LoadServices &services)
 {
-    EditorDefaults editorDefaults = startNewProject(model, services.settings);
+    startNewProject(model, services.defaults);
     if (services.observer)
-        services.observer->newProjectStarted(editorDefaults);
-    return editorDefaults;
+        services.observer->newProjectStarted(services.defaults.editor);
+    return services.defaults.editor;
 }
 
 } // namespace
@@ -37,7 +36,6 @@ LoadResult loadProject(const QString &path, CreditsModel &model, const LoadServi
         return result;
 
     result.loaded = true;
-    result.recentFilesChanged = services.recentFiles.add(result.path);
     return result;
 }
 

@@ -2,14 +2,11 @@
 
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
-#include "settings/EditorDefaults.h"
+#include "settings/NewProject.h"
 
 #include <QString>
 
 namespace quillaby {
-
-class RecentFiles;
-class SettingsFile;
 
 // What the window does around the steps of loading a project. Both calls
 // come on the caller's thread, in the middle of loadProject.
@@ -35,29 +32,28 @@ struct LoadResult
     QString path;
     // The editor values of the last new project started by the load.
     EditorDefaults editorDefaults;
-    // The recent files changed: the File menu shows them again.
-    bool recentFilesChanged = false;
 };
 
 struct LoadServices
 {
-    SettingsFile &settings;
-    RecentFiles &recentFiles;
+    // What each new project the load starts takes.
+    const NewProjectDefaults &defaults;
     Prompter &prompter;
     LoadObserver *observer = nullptr;
 };
 
-// Loads a project: starts a new project, reads the file (messages go to the
-// prompter), and on success adds the path to the recent files. A load that
-// fails leaves the empty new project. The project's path and history are the
-// caller's (ProjectDocument::startHistory).
+// Loads a project: starts a new project from the defaults, reads the file
+// (messages go to the prompter). A load that fails leaves the empty new
+// project. Nothing is written: the settings file, the recent files and the
+// project's history are the caller's.
 //
 // The window then finishes the load: on failure it shows
-// loadCancelledStatusText and restores the pointer. On success it sets the
-// caption, enables Save As and New, composes the model, scrolls the view to
+// loadCancelledStatusText and restores the pointer. On success it adds the
+// path to the recent files, starts the project's history at the path (caption,
+// Save As and New follow), composes the model, scrolls the view to
 // modelTop - 20 (or 0 when modelTop is 20 or less), rebuilds the lists,
-// cancels every tab's editing and selects each list's first row, restores
-// the pointer and shows loadedStatusText.
+// cancels every tab's editing and selects each list's first row, restores the
+// pointer and shows loadedStatusText.
 LoadResult loadProject(const QString &path, CreditsModel &model, const LoadServices &services);
 
 // "   Loading of file '<path>' ongoing..."

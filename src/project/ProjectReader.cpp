@@ -1,12 +1,12 @@
 #include "ProjectReader.h"
 
 #include "PictureNames.h"
+#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
 #include "platform/PictureLoader.h"
 #include "platform/XmlDocument.h"
-#include "render/SettingsCommands.h"
 
 #include <cmath>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "NewProject.h"
 
 #include "SettingsFile.h"
+#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/Rounding.h"
 #include "model/ShapeChoices.h"
-#include "render/SettingsCommands.h"
 
 #include <cmath>
 #include <limits>
@@ -13,16 +13,16 @@ namespace quillaby {
 
 namespace {
 
-// Reads keys in the order they are asked for; with `create`, a missing key is
-// added to the file with its default, so that the file lists every key.
+// Reads keys in the order they are asked for; with a file to complete, a
+// missing key is added to it with its default, so that the file lists every key.
 class KeyReader
 {
 public:
-    KeyReader(SettingsFile &file, bool create) : m_file(file), m_create(create) {}
+    KeyReader(const SettingsFile &file, SettingsFile *completing) : m_file(file), m_completing(completing) {}
 
     QString text(const QString &key, const QString &defaultValue)
     {
-        return m_create ? m_file.readCreating(key, defaultValue) : m_file.read(key, defaultValue);
+        return m_completing ? m_completing->readCreating(key, defaultValue) : m_file.read(key, defaultValue);
     }
 
     double number(const QString &key, const QString &defaultValue)
@@ -71,22 +71,16 @@ public:
     }
 
 private:
-    SettingsFile &m_file;
-    bool m_create;
+    const SettingsFile &m_file;
+    SettingsFile *m_completing;
 };
 
-void applyProjectSettings(CreditsModel &model, KeyReader &keys)
+void readProjectSettings(KeyReader &keys, NewProjectDefaults &defaults)
 {
-    const auto apply = [&](const QString &key, const QString &defaultValue,
-                           bool (*choose)(CreditsModel &, int)) {
-        if (const std::optional<int> value = keys.wholeNumber(key, defaultValue))
-            choose(model, *value);
-    };
-    apply(QStringLiteral("format"), QStringLiteral("1"), chooseVideoFormat);
-    apply(QStringLiteral("ratio"), QStringLiteral("2"), chooseAspectRatio);
-    apply(QStringLiteral("background"), QStringLiteral("2"), chooseBackground);
-    apply(QStringLiteral("direction"), QStringLiteral("1"), chooseRollDirection);
-    chooseAviBackgroundColour(model);
+    defaults.format = keys.wholeNumber(QStringLiteral("format"), QStringLiteral("1"));
+    defaults.ratio = keys.wholeNumber(QStringLiteral("ratio"), QStringLiteral("2"));
+    defaults.background = keys.wholeNumber(QStringLiteral("background"), QStringLiteral("2"));
+    defaults.direction = keys.wholeNumber(QStringLiteral("direction"), QStringLiteral("1"));
 }
 
 // In the order of the file's keys: a new file lists them in this order.
@@ -121,18 +115,51 @@ EditorDefaults readEditorDefaults(KeyReader &keys)
     return editor;
 }
 
+// The version key comes first; a file of a later version is read but not completed.
+NewProjectDefaults readDefaults(const SettingsFile &file, SettingsFile *completing)
+{
+    const QString version = completing
+                                ? completing->readCreating(QStringLiteral("version"), QStringLiteral("1"))
+                                : file.read(QStringLiteral("version"), QStringLiteral("1"));
+    const bool laterVersion = cutDown(ParseNumber(version)) > 1;
+    KeyReader keys(file, laterVersion ? nullptr : completing);
+    NewProjectDefaults defaults;
+    readProjectSettings(keys, defaults);
+    defaults.editor = readEditorDefaults(keys);
+    return defaults;
+}
+
 } // namespace
+
+NewProjectDefaults readNewProjectDefaults(const SettingsFile &settings)
+{
+    return readDefaults(settings, nullptr);
+}
+
+NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings)
+{
+    return readDefaults(settings, &settings);
+}
+
+void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
+{
+    const auto choose = [&model](const std::optional<int> &value, bool (*chooseValue)(CreditsModel &, int)) {
+        if (value)
+            chooseValue(model, *value);
+    };
+    choose(defaults.format, chooseVideoFormat);
+    choose(defaults.ratio, chooseAspectRatio);
+    choose(defaults.background, chooseBackground);
+    choose(defaults.direction, chooseRollDirection);
+    chooseAviBackgroundColour(model);
+    model.reset();
+}
 
 EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings)
 {
-    // A file of a later version is read but not completed.
-    const bool laterVersion =
-        cutDown(ParseNumber(settings.readCreating(QStringLiteral("version"), QStringLiteral("1")))) > 1;
-    KeyReader keys(settings, !laterVersion);
-    applyProjectSettings(model, keys);
-    const EditorDefaults editor = readEditorDefaults(keys);
-    model.reset();
-    return editor;
+    const NewProjectDefaults defaults = completeNewProjectDefaults(settings);
+    startNewProject(model, defaults);
+    return defaults.editor;
 }
 
 QString newProjectStatusText()

@@ -4,18 +4,37 @@
 #include "model/CreditsModel.h"
 
 #include <QString>
+#include <optional>
 
 namespace quillaby {
 
 class SettingsFile;
 
-// Starts a new project from the settings file: the format, aspect ratio,
-// background and roll direction are chosen as in the Settings menu (values
-// out of range change nothing), the AVI background follows the background
-// colour (its picture path stays) and the model is emptied. Missing keys are added to the file with
-// their defaults unless the file's `version` is above 1.
-//
-// Returns the editor's new-project values. The window then applies them,
+// What a new project starts from, as the settings file gives it: the project
+// settings (a value that does not fit an int is none) and the editor's values.
+struct NewProjectDefaults
+{
+    std::optional<int> format;
+    std::optional<int> ratio;
+    std::optional<int> background;
+    std::optional<int> direction;
+    EditorDefaults editor;
+};
+
+// Reads the defaults of a new project without writing to the file.
+NewProjectDefaults readNewProjectDefaults(const SettingsFile &settings);
+// Reads them and adds the missing keys to the file with their defaults,
+// unless the file's `version` is above 1: what the desktop program does.
+NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings);
+
+// Starts a new project: the format, aspect ratio, background and roll
+// direction are chosen as in the Settings menu (values out of range change
+// nothing), the AVI background follows the background colour (its picture
+// path stays) and the model is emptied.
+void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults);
+
+// The desktop program's new project: completes the settings file, starts the
+// project and returns the editor's values. The window then applies them,
 // forgets and cancels every tab's editing, rebuilds the lists, sets the
 // caption, redraws and shows newProjectStatusText().
 EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings);

@@ -1,7 +1,7 @@
 #include "document/ProjectDocument.h"
 
+#include "document/SettingsCommands.h"
 #include "project/ProjectWriter.h"
-#include "render/SettingsCommands.h"
 
 #include <functional>
 #include <gtest/gtest.h>

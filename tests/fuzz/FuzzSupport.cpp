@@ -59,11 +59,9 @@ QString inputFile(const std::uint8_t *data, std::size_t size, const QString &nam
 bool loadProjectFile(const QString &path, CreditsModel &model)
 {
     SilentPrompter prompter;
-    // Kept from run to run: after the first load it holds every key, so that
-    // a load reads its defaults without adding them again.
-    static SettingsFile settings = SettingsFile::inMemory(QStringLiteral("Quillaby.ini"), QByteArray());
-    RecentFiles recentFiles(settings);
-    return loadProject(path, model, {settings, recentFiles, prompter}).loaded;
+    static const NewProjectDefaults defaults =
+        readNewProjectDefaults(SettingsFile::inMemory(QStringLiteral("Quillaby.ini"), QByteArray()));
+    return loadProject(path, model, {defaults, prompter}).loaded;
 }
 
 void fail(const char *what)

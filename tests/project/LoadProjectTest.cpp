@@ -1,5 +1,6 @@
 #include "project/LoadProject.h"
 
+#include "FileBytes.h"
 #include "QtPrinters.h"
 #include "RecordingPrompter.h"
 #include "project/ProjectWriter.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace quillaby;
+using quillaby::testing::readFileBytes;
 using quillaby::testing::RecordingPrompter;
 
 namespace {
@@ -42,6 +44,8 @@ protected:
         m_settings.write(QStringLiteral("format"), QStringLiteral("2"), QString());
         m_settings.write(QStringLiteral("background"), QStringLiteral("3"), QString());
         m_settings.write(QStringLiteral("font"), QStringLiteral("Arial"), QString());
+        m_settings.write(QStringLiteral("files"), QStringLiteral("/credits/older.qby|||"), QString());
+        m_defaults = readNewProjectDefaults(m_settings);
     }
 
     LoadResult load(const QString &path) { return loadProject(path, m_model, m_services); }
@@ -75,30 +79,31 @@ protected:
 
     QTemporaryDir m_dir;
     SettingsFile m_settings{m_dir.filePath(QStringLiteral("Quillaby.ini"))};
-    RecentFiles m_recent{m_settings};
     RecordingPrompter m_prompter;
     RecordingObserver m_observer;
-    LoadServices m_services{m_settings, m_recent, m_prompter, &m_observer};
+    NewProjectDefaults m_defaults;
+    LoadServices m_services{m_defaults, m_prompter, &m_observer};
     CreditsModel m_model;
 };
 
-TEST_F(LoadProjectTest, LoadedProjectIsFirstInTheRecentFiles)
+TEST_F(LoadProjectTest, LoadReadsTheProjectAndWritesNoSettings)
 {
     const QString path = writeSample("show.qby");
+    const QByteArray settingsBefore = readFileBytes(m_settings.path());
     const LoadResult result = load(path);
 
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(result.path, path);
     EXPECT_EQ(result.editorDefaults.font, QStringLiteral("Arial"));
-    EXPECT_TRUE(result.recentFilesChanged);
     EXPECT_EQ(m_observer.steps, (std::vector<QString>{QStringLiteral("new project"), "reading " + path}));
     EXPECT_TRUE(m_prompter.empty());
     EXPECT_EQ(m_model.settings.format, FormatNtscFilm);
     EXPECT_EQ(m_model.settings.background, BackgroundBlue); // as the file says
     for (EntityKind kind : allEntityKinds)
         EXPECT_EQ(m_model.liveCount(kind), 1);
-    EXPECT_EQ(m_recent.entries()[0], path);
-    EXPECT_EQ(m_settings.read(QStringLiteral("files"), QString()), path + QStringLiteral("|||"));
+    // Neither a missing key added nor the project among the recent files.
+    EXPECT_EQ(readFileBytes(m_settings.path()), settingsBefore);
+    EXPECT_EQ(m_settings.read(QStringLiteral("files"), QString()), QStringLiteral("/credits/older.qby|||"));
 }
 
 TEST_F(LoadProjectTest, ProjectIsNeverMergedIntoTheOneBefore)
@@ -108,7 +113,6 @@ TEST_F(LoadProjectTest, ProjectIsNeverMergedIntoTheOneBefore)
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(m_model.textModes.liveCount(), 0);
     EXPECT_EQ(m_model.panControls.liveCount(), 1);
-    EXPECT_EQ(m_recent.entries()[1], m_dir.filePath(QStringLiteral("first.qby")));
 }
 
 TEST_F(LoadProjectTest, FailedLoadLeavesTheEmptyNewProject)
@@ -121,10 +125,8 @@ TEST_F(LoadProjectTest, FailedLoadLeavesTheEmptyNewProject)
         const LoadResult result = load(fixture(name));
 
         EXPECT_FALSE(result.loaded) << name;
-        EXPECT_FALSE(result.recentFilesChanged);
         EXPECT_EQ(m_prompter.entries().size(), 1u) << name;
         expectEmptyNewProject();
-        EXPECT_EQ(m_recent.entries()[0], m_dir.filePath(QStringLiteral("before.qby")));
     }
 }
 

@@ -241,10 +241,9 @@ TEST_F(ProjectFiles, ReadsTheSameAfterAnotherProjectWasOpen)
     const QString project = path("show.qby");
     ASSERT_EQ(writeProject(original, project), std::nullopt);
 
-    SettingsFile settings(path("Quillaby.ini"));
-    RecentFiles recent(settings);
+    const NewProjectDefaults defaults = readNewProjectDefaults(SettingsFile(path("Quillaby.ini")));
     RecordingPrompter prompter;
-    const LoadServices services{settings, recent, prompter};
+    const LoadServices services{defaults, prompter};
     CreditsModel model;
     ASSERT_TRUE(loadProject(QStringLiteral(QUILLABY_TEST_FIXTURES "/values.qby"), model, services).loaded);
     ASSERT_TRUE(loadProject(project, model, services).loaded);

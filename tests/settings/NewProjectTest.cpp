@@ -61,6 +61,19 @@ TEST_F(NewProjectTest, LaterVersionReadsTheKeysThatExistAndAddsNone)
     EXPECT_EQ(editor.size, 14);
 }
 
+TEST_F(NewProjectTest, ReadingTheDefaultsAloneWritesNothing)
+{
+    writeSettings("ratio=1\nfont=Arial\n");
+    const QByteArray before = bytes();
+    const NewProjectDefaults defaults = readNewProjectDefaults(m_settings);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(defaults.ratio, Ratio4x3);
+    EXPECT_EQ(defaults.format, FormatPal);
+    EXPECT_EQ(defaults.editor.font, QStringLiteral("Arial"));
+    EXPECT_EQ(defaults.editor, completeNewProjectDefaults(m_settings).editor);
+    EXPECT_NE(bytes(), before);
+}
+
 TEST_F(NewProjectTest, ProjectSettingsOutOfRangeStayAsTheyWere)
 {
     m_model.settings.ratio = Ratio4x3;

@@ -15,7 +15,6 @@
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
 #include "render/Geometry.h"
-#include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
 
 #include <QFile>
@@ -51,8 +50,8 @@ RenderJob::RenderJob(Prompter &prompter) : m_prompter(prompter), m_composer(m_mo
 
 bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
 {
-    RecentFiles recentFiles(settings);
-    const LoadResult result = loadProject(projectPath, m_model, {settings, recentFiles, m_prompter});
+    const NewProjectDefaults defaults = readNewProjectDefaults(settings);
+    const LoadResult result = loadProject(projectPath, m_model, {defaults, m_prompter});
     if (!result.loaded)
         return false;
     m_projectPath = projectPath;

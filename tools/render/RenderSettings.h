@@ -9,9 +9,8 @@
 namespace quillaby {
 
 // The renderer reads the new-project defaults from a settings file but never
-// changes it. Loading a project adds missing keys and the recent files: here
-// those changes stay in memory, so a run leaves nothing behind, not even
-// when it is killed.
+// changes it: it reads the file once into memory, and loading a project writes
+// no settings, so a run leaves nothing behind, not even when it is killed.
 //
 // The settings of the chosen file (--settings), or of the program's own when
 // none is chosen. A chosen file that is missing or cannot be read gives an

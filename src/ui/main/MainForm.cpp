@@ -625,8 +625,8 @@ void MainForm::readingStarts(const QString &path)
 void MainForm::openProject(const QString &path)
 {
     endSimulation();
-    const LoadServices services{m_settingsFile, m_recentFiles, m_prompter, this};
-    finishLoad(loadProject(path, m_model, services));
+    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
+    finishLoad(loadProject(path, m_model, {defaults, m_prompter, this}));
 }
 
 void MainForm::finishLoad(const LoadResult &result)
@@ -638,7 +638,7 @@ void MainForm::finishLoad(const LoadResult &result)
     }
     m_document.startHistory(result.path);
     setCaption();
-    if (result.recentFilesChanged)
+    if (m_recentFiles.add(result.path))
         showRecentFiles();
     m_projectTouched = true;
     m_editor->rebuildLists();

@@ -2,7 +2,7 @@
 
 #include "MenuItems.h"
 #include "document/ProjectDocument.h"
-#include "render/SettingsCommands.h"
+#include "document/SettingsCommands.h"
 #include "ui/dialogs/FileDialog.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "render/SettingsCommands.h"
+#include "document/SettingsCommands.h"
 
 #include "QtPrinters.h"
 #include "RecordingPrompter.h"
