@@ -1,7 +1,6 @@
 #include "AviCommand.h"
 
-#include "AviProgressForm.h"
-#include "OutputWindow.h"
+#include "ExportRun.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/AviCommandTexts.h"
 #include "ui/dialogs/FileDialog.h"
@@ -56,20 +55,7 @@ void AviCommand::runExport(const QString &fileName)
     AviExport exporter(m_model, m_composer, m_prompter, m_options);
     AviProgressForm progress(
         fileName, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent());
-    m_progressForm = &progress;
-    m_window.outputStarts();
-    const int viewPosition = m_window.scrollPosition();
-    m_window.setTakesInput(false);
-    progress.start();
-    const AviExportResult result = exporter.run(fileName, progress);
-
-    m_window.setTakesInput(true);
-    m_window.outputFinished(result.viewComposition);
-    m_window.setScrollPosition(viewPosition);
-    progress.finish();
-    m_progressForm = nullptr;
-    if (result.saved())
-        m_window.showStatus(result.statusText);
+    runWithProgress(m_window, exporter, progress, m_progressForm, fileName);
 }
 
 } // namespace quillaby

@@ -1,7 +1,6 @@
 #include "VideoCommand.h"
 
-#include "AviProgressForm.h"
-#include "OutputWindow.h"
+#include "ExportRun.h"
 #include "VideoExportDialog.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/VideoTarget.h"
@@ -122,20 +121,7 @@ void VideoCommand::runExport(const QString &target)
     AviProgressForm progress(
         target, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent(),
         progressTexts(m_options.codec));
-    m_progressForm = &progress;
-    m_window.outputStarts();
-    const int viewPosition = m_window.scrollPosition();
-    m_window.setTakesInput(false);
-    progress.start();
-    const VideoExportResult result = exporter.run(target, progress);
-
-    m_window.setTakesInput(true);
-    m_window.outputFinished(result.viewComposition);
-    m_window.setScrollPosition(viewPosition);
-    progress.finish();
-    m_progressForm = nullptr;
-    if (result.saved())
-        m_window.showStatus(result.statusText);
+    runWithProgress(m_window, exporter, progress, m_progressForm, target);
 }
 
 } // namespace quillaby

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AviProgressForm.h"
+#include "OutputWindow.h"
+
+namespace quillaby {
+
+// Runs an export with its progress window: the main window takes no input and
+// keeps its view position while the export runs, and shows the export's status
+// text when the file was stored. current points at the progress window meanwhile.
+template <typename Exporter>
+void runWithProgress(OutputWindow &window, Exporter &exporter, AviProgressForm &progress,
+                     AviProgressForm *&current, const QString &target)
+{
+    current = &progress;
+    window.outputStarts();
+    const int viewPosition = window.scrollPosition();
+    window.setTakesInput(false);
+    progress.start();
+    const auto result = exporter.run(target, progress);
+
+    window.setTakesInput(true);
+    window.outputFinished(result.viewComposition);
+    window.setScrollPosition(viewPosition);
+    progress.finish();
+    current = nullptr;
+    if (result.saved())
+        window.showStatus(result.statusText);
+}
+
+} // namespace quillaby
