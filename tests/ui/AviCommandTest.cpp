@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 namespace quillaby::testing {
@@ -86,17 +85,7 @@ protected:
     {
         const QString file = path(name);
         dialogs.scriptFile(file);
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto *window = form->findChild<AviProgressForm *>();
-            if (window && window->isVisible() && step && step(*window))
-                timer.stop();
-        });
-        timer.start();
-        click(QStringLiteral("menuAvi"));
-        EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
-        EXPECT_TRUE(form->isEnabled());
+        clickExport(QStringLiteral("menuAvi"), step);
         EXPECT_TRUE(QDir(path(QStringLiteral("tmp"))).isEmpty()) << "the temporary frame file is left";
         return file;
     }

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace quillaby::testing {
@@ -25,8 +24,8 @@ struct DialogAnswer
     int quality = 18;
     bool transparent = false;
     bool accept = true;
-    int size = 0;   // DVD, HD, Full HD, 4K
-    int rate = 0;   // 25, 29.97, 23.976, 50, 59.94 for the larger sizes
+    int size = 0;        // DVD, HD, Full HD, 4K
+    int rate = 0;        // 25, 29.97, 23.976, 50, 59.94 for the larger sizes
     QString judder = {}; // what the dialog says of the pan controls, as it closes
 };
 
@@ -100,17 +99,7 @@ protected:
         scriptDialog(answer);
         if (!file.isEmpty())
             dialogs.scriptFile(file);
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto *window = form->findChild<AviProgressForm *>();
-            if (window && window->isVisible() && step && step(*window))
-                timer.stop();
-        });
-        timer.start();
-        click(QStringLiteral("menuExportVideo"));
-        EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
-        EXPECT_TRUE(form->isEnabled());
+        clickExport(QStringLiteral("menuExportVideo"), step);
         EXPECT_EQ(dialogs.unansweredScript(), 0);
     }
 

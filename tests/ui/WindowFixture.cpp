@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace quillaby::testing {
 
@@ -54,6 +55,21 @@ void WindowTest::click(const QString &name) const
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled()) << name.toStdString() << " is disabled";
     item->trigger();
+}
+
+void WindowTest::clickExport(const QString &name, const std::function<bool(AviProgressForm &)> &step) const
+{
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *window = form->findChild<AviProgressForm *>();
+        if (window && window->isVisible() && step && step(*window))
+            timer.stop();
+    });
+    timer.start();
+    click(name);
+    EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
+    EXPECT_TRUE(form->isEnabled());
 }
 
 QString WindowTest::status() const

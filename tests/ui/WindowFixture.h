@@ -7,10 +7,13 @@
 #include "platform/desktop/Printers.h"
 #include "ui/main/MainForm.h"
 
+#include "ui/export/AviProgressForm.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,6 +93,10 @@ protected:
     QAction *action(const QString &name) const;
     // Triggers a menu item; fails the test when the item is disabled.
     void click(const QString &name) const;
+    // Triggers an output's menu item; while the export lets events run with its progress
+    // window shown, step gets the window until it returns true. Afterwards the progress
+    // window is gone and the main window enabled again.
+    void clickExport(const QString &name, const std::function<bool(AviProgressForm &)> &step) const;
     QString status() const;
     QScrollBar *scrollBar() const;
 
