@@ -64,9 +64,6 @@ struct Picture
     std::int16_t h = 0;
     std::int16_t h2 = 0;
     float stretch = 1;
-    // Derived by composition, never stored in a project file.
-    std::int16_t drawWidth = 0;
-    std::int16_t drawHeight = 0;
     QString filename;
     QImage image; // null when the file could not be read
     std::int16_t flags = 0;

@@ -85,7 +85,7 @@ public:
         painter.setRenderHint(QPainter::TextAntialiasing);
         const DrawingContext context{painter,      false, m_stretch, m_background, &m_composer.m_pictures,
                                      m_transparent};
-        drawLayers(m_model, m_order, m_styles, context, m_extent.rows);
+        drawLayers(m_model, m_order, m_styles, context, m_extent);
         m_composer.m_pictures.dropUnused();
     }
 
@@ -112,14 +112,14 @@ public:
             const int top = page * pageUnitsDown;
             painter.setWindow(0, top, static_cast<int>(pageUnitsAcross), pageUnitsDown);
             painter.setClipRect(0, top, static_cast<int>(pageUnitsAcross), pageUnitsDown);
-            drawLayers(m_model, m_order, m_styles, context, m_extent.rows, {top, top + pageUnitsDown});
+            drawLayers(m_model, m_order, m_styles, context, m_extent, {top, top + pageUnitsDown});
         }
         return painter.end() ? pages : 0;
     }
 
 private:
     Composer &m_composer;
-    CreditsModel &m_model;
+    const CreditsModel &m_model;
     EntityOrder m_order;
     TextModeStyles m_styles;
     double m_stretch;
@@ -128,7 +128,7 @@ private:
     Extent m_extent;
 };
 
-Composer::Composer(CreditsModel &model)
+Composer::Composer(const CreditsModel &model)
     : m_model(model), m_modelImage(ModelWidth, spareRows + ViewHeight(model.settings)),
       m_scratchImage(1, 1, QImage::Format_RGB32)
 {
@@ -149,6 +149,7 @@ CompositionResult Composer::compose(const ComposeOptions &options)
     result.modelTop = extent.top;
     result.scrollMaximum = result.modelHeight + 1;
     result.outputsEnabled = result.modelHeight > 0;
+    result.pictureSizes = extent.pictureSizes;
 
     if (!onPages)
         pass.prepareScreen(result, options.pageGuides);

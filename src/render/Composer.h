@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureCache.h"
+#include "PictureDrawing.h"
 #include "ReusableImage.h"
 #include "TextFonts.h"
 #include "ViewReveal.h"
@@ -15,7 +16,7 @@ namespace quillaby {
 // What a composition found, for the main window to apply: the scroll range
 // of the view (0 to scrollMaximum, in both view windows), the enabled state of
 // "&Print Outline...", "Make AV&I...", "Make &Frame BMP..." and
-// "Make Pan BMP...", and the derived values of the model.
+// "Make Pan BMP...", and what the composition derived from the model.
 struct CompositionResult
 {
     // The lowest bottom edge of the shown content, 0 when there is none.
@@ -30,6 +31,16 @@ struct CompositionResult
     bool printerPageFailed = false;
     // Pages only: the pages drawn.
     int printerPages = 0;
+    // The drawn size of each picture with an image, by slot, at the
+    // composition's stretch; 0 × 0 for the other slots.
+    std::vector<DrawnSize> pictureSizes;
+
+    DrawnSize pictureSize(int slot) const
+    {
+        return slot >= 0 && static_cast<std::size_t>(slot) < pictureSizes.size()
+                   ? pictureSizes[static_cast<std::size_t>(slot)]
+                   : DrawnSize{};
+    }
 };
 
 // What a composition of the model image clears it to: the background colour
@@ -81,7 +92,9 @@ struct ComposeOptions
 // Draws the whole credits model into one tall image, modelImage, out of
 // which every view and every output frame is a band copy (BandCopy.h). It
 // draws and measures; it never touches a widget: the caller applies the
-// result (scroll range, output commands, reveal) and repaints the view.
+// result (scroll range, output commands, reveal) and repaints the view. The
+// model is only read: what composing derives from it (the drawn sizes of the
+// pictures among them) goes into the result.
 class Composer
 {
 public:
@@ -89,7 +102,7 @@ public:
     // stays a 16-bit value and the model image stays a sane size.
     static constexpr int largestModelHeight = 32766;
 
-    explicit Composer(CreditsModel &model);
+    explicit Composer(const CreditsModel &model);
 
     // Redraws the model as the options say. On the model image: made
     // s × (50 + ViewHeight + modelHeight) rows tall (kept at its height for an
@@ -107,8 +120,6 @@ public:
     // down, each going on where the one before ended; any other device gets
     // the first page. The painter on it ends before compose returns, which
     // for a QPrinter or QPdfWriter ends the document.
-    //
-    // Both update the pictures' drawWidth and drawHeight.
     CompositionResult compose(const ComposeOptions &options);
 
     const QImage &modelImage() const { return m_modelImage.image(); }
@@ -120,7 +131,7 @@ public:
 private:
     class Pass;
 
-    CreditsModel &m_model;
+    const CreditsModel &m_model;
     ReusableImage m_modelImage;
     QImage m_scratchImage;
     PictureCache m_pictures;

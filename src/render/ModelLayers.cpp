@@ -54,7 +54,8 @@ void Extent::include(std::vector<RowSpan> &spans, int slot, int v, long long bot
     includeBottom(bottom);
 }
 
-Extent measureModel(CreditsModel &model, const EntityOrder &order, TextModeStyles &styles, double stretch)
+Extent measureModel(const CreditsModel &model, const EntityOrder &order, TextModeStyles &styles,
+                    double stretch)
 {
     Extent result;
     for (int slot : order.textFields) {
@@ -65,13 +66,14 @@ Extent measureModel(CreditsModel &model, const EntityOrder &order, TextModeStyle
                            field.v + static_cast<long long>(measureTextField(field, *style)));
     }
     for (int slot : order.pictures) {
-        Picture &picture = model.pictures[slot];
+        const Picture &picture = model.pictures[slot];
         if (!picture.hasImage())
             continue;
-        computeDrawnSize(picture, stretch);
+        const DrawnSize size = pictureDrawnSize(picture, stretch);
+        result.pictureSizes[static_cast<std::size_t>(slot)] = size;
         if (!picture.hide)
             result.include(result.rows.pictures, slot, picture.v,
-                           picture.v + static_cast<long long>(picture.drawHeight));
+                           picture.v + static_cast<long long>(size.height));
     }
     for (int slot : order.shapes) {
         const Shape &shape = model.shapes[slot];
@@ -87,8 +89,9 @@ Extent measureModel(CreditsModel &model, const EntityOrder &order, TextModeStyle
 }
 
 void drawLayers(const CreditsModel &model, const EntityOrder &order, TextModeStyles &styles,
-                const DrawingContext &context, const DrawnRows &rows, ShownRows shown)
+                const DrawingContext &context, const Extent &extent, ShownRows shown)
 {
+    const DrawnRows &rows = extent.rows;
     const auto onShownRows = [&shown](const std::vector<RowSpan> &spans, int slot) {
         return shown.reaches(spans[static_cast<std::size_t>(slot)]);
     };
@@ -102,7 +105,7 @@ void drawLayers(const CreditsModel &model, const EntityOrder &order, TextModeSty
             const Picture &picture = model.pictures[slot];
             if (!picture.hide && picture.hasImage() && picture.layer == layer &&
                 onShownRows(rows.pictures, slot))
-                drawPicture(picture, context);
+                drawPicture(picture, extent.pictureSizes[static_cast<std::size_t>(slot)], context);
         }
         for (int slot : order.textFields) {
             const TextField &field = model.textFields[slot];

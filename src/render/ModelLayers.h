@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingContext.h"
+#include "PictureDrawing.h"
 #include "TextDrawing.h"
 #include "TextFonts.h"
 #include "model/CreditsModel.h"
@@ -64,8 +65,12 @@ struct DrawnRows
     std::vector<RowSpan> shapes = std::vector<RowSpan>(CreditsModel::ShapeTable::capacity + 1);
 };
 
-// The running modelHeight and modelTop of the measuring pass, and the rows of
-// what is drawn, which printed pages and output tiles follow.
+// The drawn size of every picture with an image, by slot; 0 × 0 for the other slots.
+using DrawnPictureSizes = std::vector<DrawnSize>;
+
+// The running modelHeight and modelTop of the measuring pass, the rows of
+// what is drawn, which printed pages and output tiles follow, and the drawn
+// sizes of the pictures. The model itself is only read.
 struct Extent
 {
     int height = 0;
@@ -73,6 +78,7 @@ struct Extent
     // The lowest bottom edge of the drawn entities (pan controls are not drawn).
     long long drawnBottom = 0;
     DrawnRows rows;
+    DrawnPictureSizes pictureSizes = DrawnPictureSizes(CreditsModel::PictureTable::capacity + 1);
 
     void includeBottom(long long bottom);
     void include(std::vector<RowSpan> &spans, int slot, int v, long long bottom);
@@ -80,7 +86,8 @@ struct Extent
 
 // The measuring pass: modelHeight, modelTop and the rows of every shown
 // entity; the drawn size of every picture with an image, for the stretch s.
-Extent measureModel(CreditsModel &model, const EntityOrder &order, TextModeStyles &styles, double stretch);
+Extent measureModel(const CreditsModel &model, const EntityOrder &order, TextModeStyles &styles,
+                    double stretch);
 
 // The model rows one drawing shows: all of them on the model image, those of
 // one page on paper, those of one tile at output resolution.
@@ -100,8 +107,9 @@ struct ShownRows
 
 // The layer loop: back to front; within a layer the shapes, then the
 // pictures, then the texts, each kind in the order of its list rows. Only the
-// entities that reach into the shown rows are drawn.
+// entities that reach into the shown rows are drawn, as the measuring pass
+// found them.
 void drawLayers(const CreditsModel &model, const EntityOrder &order, TextModeStyles &styles,
-                const DrawingContext &context, const DrawnRows &rows, ShownRows shown = {});
+                const DrawingContext &context, const Extent &extent, ShownRows shown = {});
 
 } // namespace quillaby

@@ -21,11 +21,6 @@ PictureCache::Key PictureCache::keyOf(const Picture &picture, const PictureBox &
             box.transparent};
 }
 
-QImage PictureCache::prepared(const Picture &picture, Colour background, bool transparent)
-{
-    return prepared(picture, {QSize(picture.drawWidth, picture.drawHeight), background, transparent});
-}
-
 QImage PictureCache::prepared(const Picture &picture, const PictureBox &box)
 {
     const Key key = keyOf(picture, box);

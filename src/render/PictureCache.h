@@ -21,7 +21,6 @@ public:
     static constexpr qsizetype keptBytes = qsizetype{256} * 1024 * 1024;
 
     // The prepared picture, from the cache or made now.
-    QImage prepared(const Picture &picture, Colour background, bool transparent = false);
     QImage prepared(const Picture &picture, const PictureBox &box);
 
     // Forgets the entries that were not asked for since the last call. The

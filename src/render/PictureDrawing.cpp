@@ -32,13 +32,13 @@ double pictureRatio(const Picture &picture)
     return static_cast<double>(picture.y2 - picture.y1) / width;
 }
 
-void markPictureBox(const Picture &picture, const DrawingContext &context)
+void markPictureBox(const Picture &picture, DrawnSize size, const DrawingContext &context)
 {
     QPen pen(Qt::black, 1);
     pen.setDashPattern(dashLengths(LinePattern::DashDotDot));
     context.painter.setPen(pen);
     context.painter.setBrush(Qt::NoBrush);
-    context.painter.drawRect(QRectF(picture.h, picture.v, picture.drawWidth, picture.drawHeight));
+    context.painter.drawRect(QRectF(picture.h, picture.v, size.width, size.height));
 }
 
 } // namespace
@@ -50,16 +50,8 @@ DrawnSize pictureDrawnSize(const Picture &picture, double stretch)
     const int width = ModelWidth - picture.h - picture.h2;
     const double height = roundHalfUp(stretch * (pictureRatio(picture) * width * picture.stretch));
     if (!std::isfinite(height))
-        return {width, 0};
-    return {width, static_cast<int>(
-                       std::min(std::abs(height), static_cast<double>(std::numeric_limits<int>::max())))};
-}
-
-void computeDrawnSize(Picture &picture, double stretch)
-{
-    const DrawnSize size = pictureDrawnSize(picture, stretch);
-    picture.drawWidth = clampToInt16(size.width);
-    picture.drawHeight = clampToInt16(size.height);
+        return {clampToInt16(width), 0};
+    return {clampToInt16(width), clampToInt16(std::abs(height))};
 }
 
 int pictureTopRow(const Picture &picture, double stretch)
@@ -67,12 +59,12 @@ int pictureTopRow(const Picture &picture, double stretch)
     return static_cast<int>(roundHalfToEven(picture.v * stretch));
 }
 
-void drawPicture(const Picture &picture, const DrawingContext &context)
+void drawPicture(const Picture &picture, DrawnSize size, const DrawingContext &context)
 {
-    if (picture.drawWidth <= 0 || picture.drawHeight <= 0)
+    if (size.width <= 0 || size.height <= 0)
         return;
     if (context.printer) {
-        markPictureBox(picture, context);
+        markPictureBox(picture, size, context);
         return;
     }
     // A painter that scales (an output composed at its own resolution) gets
@@ -80,8 +72,7 @@ void drawPicture(const Picture &picture, const DrawingContext &context)
     // device, not the drawn size scaled up.
     QPainter &painter = context.painter;
     const DeviceMapping toDevice(painter.worldTransform());
-    const QRect drawnBox(picture.h, pictureTopRow(picture, context.stretch), picture.drawWidth,
-                         picture.drawHeight);
+    const QRect drawnBox(picture.h, pictureTopRow(picture, context.stretch), size.width, size.height);
     const QRect deviceBox = toDevice.rect(drawnBox);
     const PictureBox box{deviceBox.size(), context.background, context.transparent,
                          !toDevice.scale.isIdentity()};

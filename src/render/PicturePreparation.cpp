@@ -142,11 +142,6 @@ QImage withKeyLeftOut(QImage box, QRgb key)
 
 } // namespace
 
-QImage preparePicture(const Picture &picture, Colour background, bool transparent)
-{
-    return preparePicture(picture, {QSize(picture.drawWidth, picture.drawHeight), background, transparent});
-}
-
 QImage preparePicture(const Picture &picture, const PictureBox &box)
 {
     if (box.size.isEmpty() || picture.image.isNull())

@@ -6,10 +6,28 @@
 
 namespace quillaby {
 
-// The picture's box exactly as it lands on the model image, drawWidth ×
-// drawHeight pixels: the background colour, over which the source (the crop
-// area, or the whole picture) is scaled into the box, mirrored with the flip
-// flag and inverted with the invert flag.
+// The box a picture is prepared for: its drawn size on the model image, or
+// its box on the device of an output composed at its own resolution.
+struct PictureBox
+{
+    QSize size;
+    Colour background = 0;
+    // The box starts transparent instead of in the background colour, and the
+    // result is Format_ARGB32_Premultiplied, for a composition with a
+    // transparent background.
+    bool transparent = false;
+    // The transparent colour is left out of the source pixels before they
+    // are scaled, and the scaling is smooth: the edges of what stays are
+    // blended with what lies beneath instead of showing the source's pixels
+    // as blocks. A box drawn at the drawn size keys after nearest-neighbour
+    // scaling instead, as below.
+    bool keyBeforeScaling = false;
+};
+
+// The picture's box exactly as it lands on the device, box.size pixels: the
+// background colour, over which the source (the crop area, or the whole
+// picture) is scaled into the box, mirrored with the flip flag and inverted
+// with the invert flag.
 //
 // The crop area runs from column x1 and row y1 up to, not including, x2 and
 // y2. Where it reaches beyond the picture, the box keeps the background
@@ -23,28 +41,7 @@ namespace quillaby {
 // fully transparent and all others opaque; otherwise it is scaled smoothly
 // and the result is opaque RGB32.
 //
-// transparent: the box starts transparent instead of in the background
-// colour, and the result is Format_ARGB32_Premultiplied, for a composition
-// with a transparent background.
-//
 // A box without area, or one too large for memory, gives a null image.
-QImage preparePicture(const Picture &picture, Colour background, bool transparent = false);
-
-// How a picture is prepared for a box of any size, such as its box in an
-// output composed at its own resolution.
-struct PictureBox
-{
-    QSize size;
-    Colour background = 0;
-    bool transparent = false;
-    // The transparent colour is left out of the source pixels before they
-    // are scaled, and the scaling is smooth: the edges of what stays are
-    // blended with what lies beneath instead of showing the source's pixels
-    // as blocks. A box drawn at the drawn size keys after nearest-neighbour
-    // scaling instead, as preparePicture above.
-    bool keyBeforeScaling = false;
-};
-
 QImage preparePicture(const Picture &picture, const PictureBox &box);
 
 } // namespace quillaby

@@ -73,7 +73,7 @@ QImage TiledComposer::composeTile(int index)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(m_page.toTile(firstRow));
     const DrawingContext context{painter, false, stretch, m_background, &m_pictures, m_transparent};
-    drawLayers(m_model, m_order, m_styles, context, m_extent.rows,
+    drawLayers(m_model, m_order, m_styles, context, m_extent,
                {static_cast<long long>(topRow), static_cast<long long>(bottomRow)});
     m_pictures.dropUnused();
     return image;

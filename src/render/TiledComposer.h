@@ -31,9 +31,8 @@ public:
     // of 2160 rows reaches into at most six tiles of 512.
     static constexpr int keptTiles = 8;
 
-    // Takes the model as it is now (a copy: its pictures' drawn sizes become
-    // those of the project's stretch there, not in the caller's model) and
-    // measures it.
+    // Takes the model as it is now (a copy, so that every tile shows the same
+    // model whatever happens to the caller's later) and measures it.
     TiledComposer(const CreditsModel &model, const OutputPage &page, ModelBackground background,
                   int tileRows = defaultTileRows);
 

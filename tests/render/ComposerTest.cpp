@@ -59,7 +59,7 @@ TEST_F(ComposerTest, EmptyModelDrawsNothingAndDisablesOutputs)
     // The image keeps its height, cleared to the background.
     EXPECT_EQ(composer.modelImage().height(), heightBefore);
     EXPECT_EQ(pixel(5, 10), blue);
-    EXPECT_EQ(model.pictures[1].drawHeight, 0);
+    EXPECT_EQ(result.pictureSize(1).height, 0);
 }
 
 TEST_F(ComposerTest, PanControlsAloneSetTheHeightButNotTheTop)
@@ -109,8 +109,8 @@ TEST_F(ComposerTest, HiddenPictureGetsItsSizeButDoesNotCount)
     const CompositionResult result = compose();
     EXPECT_EQ(result.modelHeight, 50);
     EXPECT_EQ(result.modelTop, -1);
-    EXPECT_EQ(model.pictures[1].drawWidth, 720);
-    EXPECT_EQ(model.pictures[1].drawHeight, 480);
+    EXPECT_EQ(result.pictureSize(1).width, 720);
+    EXPECT_EQ(result.pictureSize(1).height, 480);
     EXPECT_EQ(pixel(100, 20), blue);
 }
 
@@ -136,8 +136,7 @@ TEST_F(ComposerTest, StretchPlacesPicturesAndShapesOnStretchedRows)
 {
     addPicture(model, solidPicture(100, 360, 240, qRgb(0, 255, 0)));
     addShape(model, boxShape(1000, 0, 720, 50, 0x000000FF, LayerBack));
-    compose(false, 1.2);
-    EXPECT_EQ(model.pictures[1].drawHeight, 576);
+    EXPECT_EQ(compose(false, 1.2).pictureSize(1).height, 576);
     EXPECT_EQ(pixel(360, 119), blue);
     EXPECT_EQ(pixel(360, 120), qRgb(0, 255, 0));
     EXPECT_EQ(pixel(360, 120 + 575), qRgb(0, 255, 0));
@@ -295,7 +294,7 @@ TEST_F(ComposerTest, HeightIsHeldToTheScrollRange)
 {
     addPicture(model, solidPicture(0, 1, 100, qRgb(0, 0, 0)));
     const CompositionResult result = compose();
-    EXPECT_EQ(model.pictures[1].drawHeight, 32767);
+    EXPECT_EQ(result.pictureSize(1).height, 32767);
     EXPECT_EQ(result.modelHeight, Composer::largestModelHeight);
     EXPECT_EQ(result.scrollMaximum, 32767);
 }

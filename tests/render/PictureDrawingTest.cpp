@@ -44,13 +44,13 @@ Picture pictureOf(const QImage &image, int v, int drawWidth)
     return picture;
 }
 
-QImage draw(Picture picture, double stretch = 1, int canvasRows = 700, bool printer = false)
+QImage draw(const Picture &picture, double stretch = 1, int canvasRows = 700, bool printer = false)
 {
-    computeDrawnSize(picture, stretch);
     QImage canvas(720, canvasRows, QImage::Format_RGB32);
     canvas.fill(canvasColour);
     QPainter painter(&canvas);
-    drawPicture(picture, DrawingContext{painter, printer, stretch, background, nullptr});
+    drawPicture(picture, pictureDrawnSize(picture, stretch),
+                DrawingContext{painter, printer, stretch, background, nullptr});
     painter.end();
     return canvas;
 }
@@ -318,38 +318,43 @@ TEST(PictureDrawing, OnPaperADashDotDotOutlineOfTheBox)
     EXPECT_LT(inked, 70);
 }
 
+// The picture prepared through the cache for its drawn box, as the composer asks for it.
+QImage cached(PictureCache &cache, const Picture &picture, Colour colour = background)
+{
+    const DrawnSize size = pictureDrawnSize(picture, 1);
+    return cache.prepared(picture, PictureBox{QSize(size.width, size.height), colour});
+}
+
 TEST(PictureCache, KeepsWhatTheLastCompositionUsed)
 {
     Picture picture = pictureOf(checkerboard(), 0, 140);
-    computeDrawnSize(picture, 1);
     PictureCache cache;
-    const QImage first = cache.prepared(picture, background);
-    EXPECT_EQ(cache.prepared(picture, background).constBits(), first.constBits());
+    const QImage first = cached(cache, picture);
+    EXPECT_EQ(cached(cache, picture).constBits(), first.constBits());
     EXPECT_EQ(cache.size(), 1);
 
     // Anything the pixels depend on makes another entry.
     Picture flipped = picture;
     flipped.flags = PictureFlip;
-    EXPECT_NE(cache.prepared(flipped, background), first);
-    EXPECT_NE(cache.prepared(picture, 0x00FFFFFF).constBits(), first.constBits());
+    EXPECT_NE(cached(cache, flipped), first);
+    EXPECT_NE(cached(cache, picture, 0x00FFFFFF).constBits(), first.constBits());
     EXPECT_EQ(cache.size(), 3);
 
     cache.dropUnused(); // all three were used
     EXPECT_EQ(cache.size(), 3);
-    cache.prepared(picture, background);
+    cached(cache, picture);
     cache.dropUnused();
     EXPECT_EQ(cache.size(), 1);
-    EXPECT_EQ(cache.prepared(picture, background).constBits(), first.constBits());
+    EXPECT_EQ(cached(cache, picture).constBits(), first.constBits());
 }
 
 TEST(PictureCache, AChangedImageIsPreparedAgain)
 {
     Picture picture = pictureOf(solidImage(140, 70, qRgb(0, 90, 0)), 0, 140);
-    computeDrawnSize(picture, 1);
     PictureCache cache;
-    EXPECT_EQ(cache.prepared(picture, background).pixel(0, 0), qRgb(0, 90, 0));
+    EXPECT_EQ(cached(cache, picture).pixel(0, 0), qRgb(0, 90, 0));
     picture.image.fill(qRgb(9, 9, 9));
-    EXPECT_EQ(cache.prepared(picture, background).pixel(0, 0), qRgb(9, 9, 9));
+    EXPECT_EQ(cached(cache, picture).pixel(0, 0), qRgb(9, 9, 9));
 }
 
 } // namespace

@@ -34,9 +34,9 @@ TEST_P(PictureSizes, FromMarginsProportionsAndStretch)
     picture.y1 = static_cast<std::int16_t>(c.y1);
     picture.x2 = static_cast<std::int16_t>(c.x2);
     picture.y2 = static_cast<std::int16_t>(c.y2);
-    computeDrawnSize(picture, c.s);
-    EXPECT_EQ(picture.drawWidth, c.width);
-    EXPECT_EQ(picture.drawHeight, c.height);
+    const DrawnSize size = pictureDrawnSize(picture, c.s);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
