@@ -5,9 +5,10 @@
 
 namespace quillaby {
 
-// Pictures in the composition. The composer calls computeDrawnSize for every
-// picture with a decoded image (hidden ones too) in its measuring pass, and
-// drawPicture for every shown picture with an image in its layer loop.
+// Pictures in the composition. The composer takes the pictureDrawnSize of
+// every picture with a decoded image (hidden ones too) in its measuring pass,
+// keeps it in the composition, and calls drawPicture with it for every shown
+// picture with an image in its layer loop.
 
 struct DrawnSize
 {

@@ -306,7 +306,7 @@ TEST(PictureDrawing, OnPaperADashDotDotOutlineOfTheBox)
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    // From (H, V) to (H + drawWidth, V + drawHeight), give or take the pen's pixel.
+    // From (H, V) to (H + drawn width, V + drawn height), give or take the pen's pixel.
     EXPECT_NEAR(ink.left(), 10, 1);
     EXPECT_NEAR(ink.top(), 5, 1);
     EXPECT_NEAR(ink.right(), 110, 1);

@@ -105,7 +105,7 @@ TEST_F(PrinterMode, DrawsTheOutlineInBlackAtPageScale)
     EXPECT_NEAR(shapeInk.bottom(), 200 * k, 2);
     EXPECT_FALSE(isInk(page.pixel(200 * k, 150 * k)));
 
-    // The picture is a dash-dot-dot box from (H, V) to (H + drawWidth, V + drawHeight).
+    // The picture is a dash-dot-dot box from (H, V) to (H + drawn width, V + drawn height).
     const QRect pictureInk = inkBox(page, QRect(400, 300, 600, 200));
     EXPECT_NEAR(pictureInk.left(), 400 * k, 2);
     EXPECT_NEAR(pictureInk.top(), 300 * k, 2);
