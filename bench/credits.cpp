@@ -7,6 +7,7 @@
 
 #include "import/CreditsImport.h"
 #include "motion/FitToDuration.h"
+#include "render/TextFonts.h"
 
 #include <variant>
 
@@ -35,7 +36,8 @@ void importLongCrewList(benchmark::State &state)
         const CsvTable table = std::get<CsvTable>(readCsv(csv));
         ImportOptions options;
         options.columns = guessColumns(table.rows.front());
-        const auto plan = planImport(model, readCreditList(table, options.columns), options);
+        FontCache fonts;
+        const auto plan = planImport(model, readCreditList(table, options.columns), options, fonts);
         fields = static_cast<int>(std::get<ImportPlan>(plan).layout.fields.size());
     }
     state.counters["fields"] = fields;

@@ -1,9 +1,8 @@
 #include "CreditsImport.h"
 
 #include "model/EntityKind.h"
+#include "model/ModelPage.h"
 #include "model/TextModeIds.h"
-#include "render/Composer.h"
-#include "render/TextFonts.h"
 
 #include <algorithm>
 #include <climits>
@@ -143,7 +142,7 @@ QString tooLowMessage(int bottom)
                "page ends at row %3. Choose a smaller start V or gap, or import fewer rows.")
         .arg(bottom)
         .arg(lowestFieldRow)
-        .arg(Composer::largestModelHeight);
+        .arg(largestModelHeight);
 }
 
 std::optional<QString> roomRefusal(const CreditsModel &model, const CreditsLayout &layout)
@@ -157,20 +156,18 @@ std::optional<QString> roomRefusal(const CreditsModel &model, const CreditsLayou
             .arg(CreditsModel::tableFullMessage(EntityKind::TextField));
     const bool tooLow = std::any_of(layout.fields.begin(), layout.fields.end(),
                                     [](const LaidOutField &field) { return field.v > lowestFieldRow; });
-    if (tooLow || layout.bottom > Composer::largestModelHeight)
+    if (tooLow || layout.bottom > largestModelHeight)
         return tooLowMessage(layout.bottom);
     return std::nullopt;
 }
 
 CreditsLayout measuredLayout(const std::vector<CreditSection> &sections, const PartModes &modes,
-                             const ImportOptions &options)
+                             const ImportOptions &options, TextModeMetrics &fonts)
 {
-    // The composition's own fonts: the cache keeps them while the layout runs.
-    FontCache fonts;
     CreditPartStyles styles;
     for (std::size_t index = 0; index < creditPartCount; ++index) {
         const TextMode &mode = modes.mode(static_cast<CreditPart>(index));
-        styles[index] = {textFormat(mode), fonts.screenFont(mode).get()};
+        styles[index] = {textFormat(mode), &fonts.metricsOf(mode)};
     }
     return layoutCredits(sections, styles, options.start, options.gap);
 }
@@ -225,7 +222,7 @@ TextMode standardCreditMode(CreditPart part, const QString &id, Background backg
 
 std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
                                              const std::vector<CreditSection> &sections,
-                                             const ImportOptions &options)
+                                             const ImportOptions &options, TextModeMetrics &fonts)
 {
     if (auto refusal = columnsRefusal(options.columns))
         return *refusal;
@@ -237,13 +234,13 @@ std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
     if (auto refusal = modes.resolve())
         return *refusal;
     // Every row takes at least one model row: more rows than the page holds need no measuring.
-    if (const qsizetype rows = rowCount(sections); rows > Composer::largestModelHeight)
+    if (const qsizetype rows = rowCount(sections); rows > largestModelHeight)
         return tooLowMessage(options.start + static_cast<int>(rows));
 
     ImportPlan plan;
     plan.newModes = modes.newModes();
     plan.modeIds = modes.ids();
-    plan.layout = measuredLayout(sections, modes, options);
+    plan.layout = measuredLayout(sections, modes, options, fonts);
     if (auto refusal = roomRefusal(model, plan.layout))
         return *refusal;
     plan.sections = static_cast<int>(sections.size());

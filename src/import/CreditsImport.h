@@ -62,11 +62,12 @@ QString importNotReadMessage(const QString &path, const QString &reason);
 TextMode standardCreditMode(CreditPart part, const QString &id, Background background);
 
 // Checks the choices, the text modes and the room in the project, and lays the
-// credits out with the composition's measuring. Fails with the message for the
-// user; the model is only read.
+// credits out with the fonts given: the composition's screen fonts
+// (FontCache) lay them out as the model image shows them. Fails with the
+// message for the user; the model is only read.
 std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
                                              const std::vector<CreditSection> &sections,
-                                             const ImportOptions &options);
+                                             const ImportOptions &options, TextModeMetrics &fonts);
 
 // Adds the plan's text modes and text fields in the lowest free slots. The plan
 // must come from planImport on this model as it is. In the window this is a

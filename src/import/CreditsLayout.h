@@ -2,7 +2,7 @@
 
 #include "CreditList.h"
 
-#include "render/TextLayout.h"
+#include "model/TextLayout.h"
 
 #include <QString>
 #include <array>

@@ -6,6 +6,7 @@
 #include "TextFonts.h"
 #include "ViewReveal.h"
 #include "model/CreditsModel.h"
+#include "model/ModelPage.h"
 
 #include <QImage>
 
@@ -19,7 +20,8 @@ namespace quillaby {
 // "Make Pan BMP...", and what the composition derived from the model.
 struct CompositionResult
 {
-    // The lowest bottom edge of the shown content, 0 when there is none.
+    // The lowest bottom edge of the shown content, 0 when there is none;
+    // never beyond largestModelHeight.
     int modelHeight = 0;
     // The smallest V of the shown text fields, pictures and shapes; -1 when none.
     int modelTop = -1;
@@ -98,10 +100,6 @@ struct ComposeOptions
 class Composer
 {
 public:
-    // modelHeight is held below this, so that the scroll range (modelHeight + 1)
-    // stays a 16-bit value and the model image stays a sane size.
-    static constexpr int largestModelHeight = 32766;
-
     explicit Composer(const CreditsModel &model);
 
     // Redraws the model as the options say. On the model image: made

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "model/ModelPage.h"
 #include "model/ProjectSettings.h"
 #include "model/Records.h"
 
 namespace quillaby {
 
 // Sizes that follow from the project's video format and aspect ratio.
-
-inline constexpr int ModelWidth = 720;
 
 // Model rows that one view or one frame covers: by aspect ratio only.
 int ViewHeight(const ProjectSettings &settings);

@@ -1,8 +1,8 @@
 #include "ModelLayers.h"
 
-#include "Composer.h"
 #include "PictureDrawing.h"
 #include "ShapeDrawing.h"
+#include "model/ModelPage.h"
 #include "model/RowOrder.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ const TextModeStyle *TextModeStyles::find(int slot)
 
 void Extent::includeBottom(long long bottom)
 {
-    height = static_cast<int>(std::clamp<long long>(bottom, height, Composer::largestModelHeight));
+    height = static_cast<int>(std::clamp<long long>(bottom, height, largestModelHeight));
 }
 
 void Extent::include(std::vector<RowSpan> &spans, int slot, int v, long long bottom)

@@ -2,8 +2,8 @@
 
 #include "DrawingContext.h"
 #include "TextFonts.h"
-#include "TextLayout.h"
 #include "model/Records.h"
+#include "model/TextLayout.h"
 
 #include <memory>
 

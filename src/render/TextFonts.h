@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TextLayout.h"
 #include "model/Records.h"
+#include "model/TextLayout.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -58,11 +58,13 @@ private:
 };
 
 // The screen fonts of text modes, kept from one composition to the next and
-// shared by the text modes that name the same font.
-class FontCache
+// shared by the text modes that name the same font. As TextModeMetrics it
+// gives the screen fonts, with which the model image is laid out.
+class FontCache final : public TextModeMetrics
 {
 public:
     std::shared_ptr<const MeasuredFont> screenFont(const TextMode &mode);
+    const TextMetrics &metricsOf(const TextMode &mode) override { return *screenFont(mode); }
     // The unhinted font (outlineFont), in model pixels.
     std::shared_ptr<const MeasuredFont> outlineFont(const TextMode &mode);
 

@@ -6,6 +6,7 @@
 
 #include "import/CreditsImport.h"
 #include "render/Composer.h"
+#include "render/TextFonts.h"
 
 using namespace quillaby;
 using namespace quillaby::fuzz;
@@ -24,7 +25,7 @@ CreditsModel projectWithAHeadingMode()
 void checkPlan(const ImportPlan &plan, const ImportOptions &options)
 {
     if (plan.layout.top != options.start || plan.layout.bottom < plan.layout.top ||
-        plan.layout.bottom > Composer::largestModelHeight)
+        plan.layout.bottom > largestModelHeight)
         fail("the credits lie outside the page");
     for (const LaidOutField &field : plan.layout.fields) {
         if (field.v < plan.layout.top || field.v > plan.layout.bottom ||
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     options.columns = guessColumns(table->rows.empty() ? QStringList() : table->rows.front());
     options.start = size % 200;
     CreditsModel model = projectWithAHeadingMode();
-    const auto planned = planImport(model, readCreditList(*table, options.columns), options);
+    FontCache fonts;
+    const auto planned = planImport(model, readCreditList(*table, options.columns), options, fonts);
     const auto *plan = std::get_if<ImportPlan>(&planned);
     if (!plan)
         return 0;

@@ -4,6 +4,7 @@
 
 #include "project/ProjectWriter.h"
 #include "render/Composer.h"
+#include "render/TextFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ void addTextFields(CreditsModel &model, int count)
     }
 }
 
+// Planned with the composition's screen fonts, as the window and the renderer plan.
+std::variant<ImportPlan, QString> planWithScreenFonts(const CreditsModel &model,
+                                                      const std::vector<CreditSection> &sections,
+                                                      const ImportOptions &options)
+{
+    FontCache fonts;
+    return planImport(model, sections, options, fonts);
+}
+
 QByteArray snapshot(const CreditsModel &model)
 {
     return projectFileBytes(model, QStringLiteral("/tmp/snapshot.qby"));
@@ -55,7 +65,7 @@ QByteArray snapshot(const CreditsModel &model)
 TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
 {
     CreditsModel model;
-    const auto planned = planImport(model, twoSections, optionsAt(100));
+    const auto planned = planWithScreenFonts(model, twoSections, optionsAt(100));
     ASSERT_TRUE(std::holds_alternative<ImportPlan>(planned)) << std::get<QString>(planned).toStdString();
     const ImportPlan &plan = std::get<ImportPlan>(planned);
     EXPECT_EQ(plan.newModes.size(), 3u);
@@ -93,7 +103,7 @@ TEST(CreditsImport, UsesTheProjectsTextModesAndMakesOnlyTheMissingOnes)
     addTextMode(model, QStringLiteral("Names"), AlignLeft);
     ImportOptions options = optionsAt(0);
     options.modeIds = {QStringLiteral("Heading"), QStringLiteral("Roles"), QStringLiteral(" Names ")};
-    const auto planned = planImport(model, twoSections, options);
+    const auto planned = planWithScreenFonts(model, twoSections, options);
     ASSERT_TRUE(std::holds_alternative<ImportPlan>(planned));
     const ImportPlan &plan = std::get<ImportPlan>(planned);
     ASSERT_EQ(plan.newModes.size(), 1u);
@@ -112,7 +122,7 @@ TEST(CreditsImport, ATakenBackImportLeavesTheProjectAsItWas)
     addTextMode(model, QStringLiteral("Title"));
     addTextFields(model, 3);
     const QByteArray before = snapshot(model);
-    const auto planned = planImport(model, twoSections, optionsAt(500));
+    const auto planned = planWithScreenFonts(model, twoSections, optionsAt(500));
     ASSERT_TRUE(std::holds_alternative<ImportPlan>(planned));
     const ImportedSlots slots = applyImport(model, std::get<ImportPlan>(planned));
     EXPECT_NE(snapshot(model), before);
@@ -176,7 +186,7 @@ TEST(CreditsImport, RefusalsLeaveTheModelUnchanged)
         ImportOptions options = optionsAt(0);
         c.arrange(model, options);
         const QByteArray before = snapshot(model);
-        const auto planned = planImport(model, twoSections, options);
+        const auto planned = planWithScreenFonts(model, twoSections, options);
         ASSERT_TRUE(std::holds_alternative<QString>(planned));
         EXPECT_EQ(std::get<QString>(planned), c.message);
         EXPECT_EQ(snapshot(model), before);
@@ -186,7 +196,7 @@ TEST(CreditsImport, RefusalsLeaveTheModelUnchanged)
 TEST(CreditsImport, CreditsThatWouldRunOffThePageAreRefused)
 {
     CreditsModel model;
-    const auto planned = planImport(model, twoSections, optionsAt(20000));
+    const auto planned = planWithScreenFonts(model, twoSections, optionsAt(20000));
     ASSERT_TRUE(std::holds_alternative<QString>(planned));
     EXPECT_TRUE(
         std::get<QString>(planned).startsWith(QStringLiteral("The credits would reach down to row ")));
@@ -195,7 +205,7 @@ TEST(CreditsImport, CreditsThatWouldRunOffThePageAreRefused)
     std::vector<CreditSection> endless{{QString(), {{"Extras", {}}}}};
     for (int i = 0; i < 40000; ++i)
         endless[0].entries[0].names.append(QStringLiteral("Extra %1").arg(i));
-    const auto tooLong = planImport(model, endless, optionsAt(0));
+    const auto tooLong = planWithScreenFonts(model, endless, optionsAt(0));
     ASSERT_TRUE(std::holds_alternative<QString>(tooLong));
     EXPECT_EQ(std::get<QString>(tooLong),
               QStringLiteral(
@@ -206,7 +216,7 @@ TEST(CreditsImport, CreditsThatWouldRunOffThePageAreRefused)
 TEST(CreditsImport, AFileWithoutCreditsIsRefused)
 {
     CreditsModel model;
-    const auto planned = planImport(model, {}, optionsAt(0));
+    const auto planned = planWithScreenFonts(model, {}, optionsAt(0));
     ASSERT_TRUE(std::holds_alternative<QString>(planned));
     EXPECT_EQ(std::get<QString>(planned), QStringLiteral("The file holds no credits below its header row."));
 }

@@ -295,7 +295,7 @@ TEST_F(ComposerTest, HeightIsHeldToTheScrollRange)
     addPicture(model, solidPicture(0, 1, 100, qRgb(0, 0, 0)));
     const CompositionResult result = compose();
     EXPECT_EQ(result.pictureSize(1).height, 32767);
-    EXPECT_EQ(result.modelHeight, Composer::largestModelHeight);
+    EXPECT_EQ(result.modelHeight, largestModelHeight);
     EXPECT_EQ(result.scrollMaximum, 32767);
 }
 

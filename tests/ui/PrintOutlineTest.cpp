@@ -36,6 +36,17 @@ void doubleClick(QWidget *target, QPoint at)
     }
 }
 
+bool hasInk(const QImage &page)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
 class PrintOutline : public WindowTest
 {
 protected:
@@ -109,6 +120,9 @@ TEST_F(PrintOutline, ThePrintersComeInTheirOrderWithTheFirstSelected)
     EXPECT_EQ(selectedRow, 0);
     EXPECT_EQ(printers.printed, QStringList{QStringLiteral("Office")});
     EXPECT_EQ(status(), QStringLiteral("   Outline sent to the printer 'Office'."));
+    // The outline went onto the printer's page.
+    ASSERT_FALSE(printers.lastPage.isNull());
+    EXPECT_TRUE(hasInk(printers.lastPage));
 
     choose([](QDialog &, QListWidget &list) {
         doubleClick(list.viewport(), list.visualItemRect(list.item(2)).center());

@@ -30,19 +30,26 @@ public:
     std::vector<QString> shown;
 };
 
-// Printers the test names; each print job is recorded and ends as `failure` says.
+// Printers the test names; each print job is recorded, drawn on a page in
+// memory, and ends as `failure` says.
 class FakePrinters : public Printers
 {
 public:
     QStringList names() const override { return printerNames; }
-    std::optional<QString> printOutline(const QString &name, Composer &) override
+    std::optional<QString> printOutline(const QString &name, const OutlineDrawing &draw) override
     {
         printed << name;
+        lastPage = QImage(210, 297, QImage::Format_RGB32);
+        lastPage.fill(Qt::white);
+        if (!draw(lastPage))
+            lastPage = QImage();
         return failure;
     }
 
     QStringList printerNames;
     QStringList printed;
+    // The page of the last print job; null when it could not be drawn.
+    QImage lastPage;
     std::optional<QString> failure;
 };
 

@@ -15,6 +15,7 @@
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
 #include "render/Geometry.h"
+#include "render/TextFonts.h"
 #include "settings/SettingsFile.h"
 
 #include <QFile>
@@ -89,7 +90,8 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
     options.columns = guessColumns(table.rows.empty() ? QStringList() : table.rows.front());
     options.gap = gap;
     options.start = start.value_or(defaultImportStart(m_composition.modelHeight, gap));
-    const auto plan = planImport(m_model, readCreditList(table, options.columns), options);
+    FontCache fonts;
+    const auto plan = planImport(m_model, readCreditList(table, options.columns), options, fonts);
     if (const auto *refusal = std::get_if<QString>(&plan))
         return report(*refusal);
     applyImport(m_model, std::get<ImportPlan>(plan));

@@ -9,7 +9,7 @@ class SystemPrinters : public Printers
 {
 public:
     QStringList names() const override;
-    std::optional<QString> printOutline(const QString &name, Composer &composer) override;
+    std::optional<QString> printOutline(const QString &name, const OutlineDrawing &draw) override;
 };
 
 } // namespace quillaby

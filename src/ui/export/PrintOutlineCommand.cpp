@@ -34,7 +34,10 @@ void PrintOutlineCommand::printOutline()
 
 void PrintOutlineCommand::printOn(const QString &printer)
 {
-    if (const std::optional<QString> reason = m_printers.printOutline(printer, m_composer))
+    const auto drawOutline = [this](QPaintDevice &pages) {
+        return !m_composer.compose(ComposeOptions::outline(&pages)).printerPageFailed;
+    };
+    if (const std::optional<QString> reason = m_printers.printOutline(printer, drawOutline))
         m_prompter.warning(outlineNotPrintedMessage(printer, *reason));
     else
         m_window.showStatus(outlinePrintedStatusText(printer));

@@ -196,7 +196,7 @@ void CreditsImportDialog::update()
     const ImportOptions chosen = options();
     const std::vector<CreditSection> sections = readCreditList(m_table, chosen.columns);
     showPreview(sections);
-    const auto planned = planImport(m_model, sections, chosen);
+    const auto planned = planImport(m_model, sections, chosen, m_fonts);
     if (const auto *plan = std::get_if<ImportPlan>(&planned)) {
         m_plan = *plan;
         m_outcome->setText(importPlanText(*plan));

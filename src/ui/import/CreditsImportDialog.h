@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/CreditsImport.h"
+#include "render/TextFonts.h"
 
 #include <QDialog>
 #include <array>
@@ -43,6 +44,8 @@ private:
 
     const CsvTable &m_table;
     const CreditsModel &m_model;
+    // The composition's screen fonts, kept while the user tries choices.
+    FontCache m_fonts;
     std::array<QComboBox *, creditPartCount> m_columns{};
     std::array<QComboBox *, creditPartCount> m_modes{};
     QCheckBox *m_createModes;

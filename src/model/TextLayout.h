@@ -1,15 +1,16 @@
 #pragma once
 
-#include "model/Records.h"
+#include "Records.h"
 
 #include <QString>
 #include <vector>
 
 namespace quillaby {
 
-// How a text field is broken into lines and where each piece of text goes.
-// The layout only needs three measurements of the font, so it can run on any
-// font (or on made-up metrics in tests); TextFonts.h measures real fonts.
+// How a text field is broken into lines and where each piece of text goes,
+// in model rows and columns. The layout only needs three measurements of the
+// font, so it can run on any font (or on made-up metrics in tests); the
+// composition's fonts measure real ones.
 
 class TextMetrics
 {
@@ -21,6 +22,16 @@ public:
     virtual int lineHeight() const = 0;
     // w: the width of one space.
     virtual int spaceWidth() const = 0;
+};
+
+// The metrics of each text mode's font, as one kind of target measures them
+// (the model image's screen fonts, for one).
+class TextModeMetrics
+{
+public:
+    virtual ~TextModeMetrics() = default;
+    // The metrics of the text mode's font; they stay valid as long as this object.
+    virtual const TextMetrics &metricsOf(const TextMode &mode) = 0;
 };
 
 // The parts of a text mode that decide the layout.

@@ -1,4 +1,4 @@
-#include "render/TextLayout.h"
+#include "model/TextLayout.h"
 
 #include "QtPrinters.h"
 

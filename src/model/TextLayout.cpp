@@ -1,7 +1,7 @@
 #include "TextLayout.h"
 
-#include "Geometry.h"
-#include "model/Rounding.h"
+#include "ModelPage.h"
+#include "Rounding.h"
 
 #include <algorithm>
 #include <cmath>
