@@ -57,7 +57,7 @@ template <typename Run> void exportDemo(benchmark::State &state, Run run)
         return;
     }
     Composer composer(demo.model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -120,7 +120,7 @@ void composeFullModel(benchmark::State &state)
     CreditsModel model = fullModel();
     Composer composer(model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(composer.DrawContents(false, true, 1));
+        benchmark::DoNotOptimize(composer.compose(ComposeOptions::view()));
     state.counters["modelHeight"] = composer.lastResult().modelHeight;
 }
 BENCHMARK(composeFullModel)->Unit(benchmark::kMillisecond);
@@ -130,13 +130,13 @@ BENCHMARK(composeFullModel)->Unit(benchmark::kMillisecond);
 void composeAfterEdits(benchmark::State &state, CreditsModel model)
 {
     Composer composer(model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     TextField &lowest = model.textFields[500];
     const std::int16_t v = lowest.v;
     int edit = 0;
     for (auto _ : state) {
         lowest.v = static_cast<std::int16_t>(v + 30 * (edit++ % 3));
-        benchmark::DoNotOptimize(composer.DrawContents(false, true, 1));
+        benchmark::DoNotOptimize(composer.compose(ComposeOptions::view()));
     }
 }
 
@@ -151,7 +151,7 @@ void composeFullModelForOutput(benchmark::State &state)
     CreditsModel model = fullModel();
     Composer composer(model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(composer.DrawContents(false, false, 1.2));
+        benchmark::DoNotOptimize(composer.compose(ComposeOptions::frames(1.2)));
 }
 BENCHMARK(composeFullModelForOutput)->Unit(benchmark::kMillisecond);
 
@@ -168,7 +168,7 @@ void composeIllustratedModelFirstTime(benchmark::State &state)
     CreditsModel model = illustratedModel();
     for (auto _ : state) {
         Composer composer(model);
-        benchmark::DoNotOptimize(composer.DrawContents(false, true, 1));
+        benchmark::DoNotOptimize(composer.compose(ComposeOptions::view()));
     }
 }
 BENCHMARK(composeIllustratedModelFirstTime)->Unit(benchmark::kMillisecond);

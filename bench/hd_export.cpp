@@ -88,7 +88,7 @@ void composeAndAssemble(benchmark::State &state, QSize size)
         return;
     }
     Composer composer(roll.model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -118,7 +118,7 @@ void exportH264At1080p(benchmark::State &state)
         return;
     }
     Composer composer(roll.model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     VideoExportOptions options;
     options.size = *videoSizeOfKey(QStringLiteral("1920x1080"));

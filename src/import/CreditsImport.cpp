@@ -1,6 +1,7 @@
 #include "CreditsImport.h"
 
 #include "model/EntityKind.h"
+#include "model/TextModeIds.h"
 #include "render/Composer.h"
 #include "render/TextFonts.h"
 
@@ -15,14 +16,6 @@ namespace {
 constexpr int whiteBackground = 5;
 // Text fields can be placed down to this row in the editor.
 constexpr int lowestFieldRow = 20000;
-// Identifiers of text modes count up to this many characters.
-constexpr qsizetype significantIdLength = 20;
-
-QString significantId(const QString &id)
-{
-    return id.trimmed().left(significantIdLength);
-}
-
 QString partName(CreditPart part)
 {
     switch (part) {
@@ -109,15 +102,11 @@ private:
     // Another id that only differs after its significant characters.
     bool idTaken(const QString &id) const
     {
-        for (int slot : m_model.liveSlots(EntityKind::TextMode)) {
-            if (significantId(m_model.textModes[slot].id) == significantId(id))
-                return true;
-        }
-        for (const TextMode &made : m_newModes) {
-            if (significantId(made.id) == significantId(id))
-                return true;
-        }
-        return false;
+        if (isTextModeIdTaken(m_model, id))
+            return true;
+        const QString wanted = significantTextModeId(id);
+        return std::any_of(m_newModes.begin(), m_newModes.end(),
+                           [&](const TextMode &made) { return significantTextModeId(made.id) == wanted; });
     }
 
     const CreditsModel &m_model;

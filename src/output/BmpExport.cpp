@@ -34,14 +34,14 @@ BmpExportResult exportBmp(Composer &composer, double stretch, const QString &fil
                           const QString &statusText, Cut cut)
 {
     BmpExportResult result;
-    const CompositionResult output = composer.DrawContents(false, false, stretch);
+    const CompositionResult output = composer.compose(ComposeOptions::frames(stretch));
     if (output.modelHeight == 0)
         result.failure = nothingToStoreMessage();
     else
         result.failure = store(cut(composer.modelImage(), output), fileName);
     if (result.stored())
         result.statusText = statusText;
-    result.viewComposition = composer.DrawContents(false, true, 1);
+    result.viewComposition = composer.compose(ComposeOptions::view());
     return result;
 }
 

@@ -30,9 +30,7 @@ OutlinePdfResult writeOutlinePdf(Composer &composer, const QString &fileName)
         writer.setResolution(pdfResolution);
         writer.setCreator(QStringLiteral("Quillaby"));
         writer.setTitle(QStringLiteral("Outline"));
-        composer.setPrinterPage(&writer);
-        const CompositionResult drawn = composer.DrawContents(true, false, 1);
-        composer.setPrinterPage(nullptr);
+        const CompositionResult drawn = composer.compose(ComposeOptions::outline(&writer));
         result.pages = drawn.printerPages;
         if (!drawn.outputsEnabled) {
             file.cancelWriting();

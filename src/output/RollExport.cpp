@@ -49,7 +49,7 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
             },
             output, progress);
     }
-    m_composer.DrawContents(false, false, stretch, m_background);
+    m_composer.compose(ComposeOptions::frames(stretch, m_background));
     progress.composed();
     FrameAssembler assembler(m_model.settings, m_background);
     return addFrames(
@@ -100,7 +100,7 @@ RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, const 
 
 CompositionResult RollExport::recomposeForView()
 {
-    return m_composer.DrawContents(false, true, 1);
+    return m_composer.compose(ComposeOptions::view());
 }
 
 QString noFramesMessage()

@@ -45,7 +45,7 @@ int pageCount(long long drawnBottom, int pageUnitsDown)
 
 } // namespace
 
-// One run of DrawContents: the order and the text styles it walks with.
+// One run of compose: the order and the text styles it walks with.
 class Composer::Pass
 {
 public:
@@ -63,7 +63,7 @@ public:
     }
 
     // Sizing, clearing and page guides of the model image; clearing of the scratch image.
-    void prepareScreen(const CompositionResult &result, bool pageFlag)
+    void prepareScreen(const CompositionResult &result, bool pageGuides)
     {
         ReusableImage &image = m_composer.m_modelImage;
         const int height = result.modelHeight > 0
@@ -73,7 +73,7 @@ public:
         QImage &modelImage = image.image();
         modelImage.fill(m_transparent ? QRgb{0} : colourToRgb(m_background));
         m_composer.m_scratchImage.fill(colourToRgb(m_background));
-        if (pageFlag) {
+        if (pageGuides) {
             drawPageGuides(modelImage, result.modelHeight, result.viewHeight, m_stretch,
                            pageGuideColour(m_model.settings));
         }
@@ -136,11 +136,11 @@ Composer::Composer(CreditsModel &model)
     m_scratchImage.fill(Qt::black);
 }
 
-CompositionResult Composer::DrawContents(bool printerFlag, bool pageFlag, double vStretchValue,
-                                         ModelBackground background)
+CompositionResult Composer::compose(const ComposeOptions &options)
 {
-    Pass pass(*this, vStretchValue, printerFlag ? m_printerPage : nullptr,
-              !printerFlag && background == ModelBackground::Transparent);
+    const bool onPages = options.target == ComposeTarget::Pages;
+    Pass pass(*this, options.stretch, onPages ? options.pages : nullptr,
+              !onPages && options.background == ModelBackground::Transparent);
     const Extent &extent = pass.measure();
 
     CompositionResult result;
@@ -150,13 +150,13 @@ CompositionResult Composer::DrawContents(bool printerFlag, bool pageFlag, double
     result.scrollMaximum = result.modelHeight + 1;
     result.outputsEnabled = result.modelHeight > 0;
 
-    if (!printerFlag)
-        pass.prepareScreen(result, pageFlag);
+    if (!onPages)
+        pass.prepareScreen(result, options.pageGuides);
     if (result.outputsEnabled) {
-        if (!printerFlag)
+        if (!onPages)
             pass.drawOnModelImage();
-        else if (m_printerPage) {
-            result.printerPages = pass.drawOnPages(*m_printerPage);
+        else if (options.pages) {
+            result.printerPages = pass.drawOnPages(*options.pages);
             result.printerPageFailed = result.printerPages == 0;
         }
     }

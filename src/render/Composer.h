@@ -26,18 +26,56 @@ struct CompositionResult
     bool outputsEnabled = false;
     // Model rows per view, for the reveal rule.
     int viewHeight = 576;
-    // Printer mode only: the printer page could not be drawn on.
+    // Pages only: the device could not be drawn on.
     bool printerPageFailed = false;
-    // Printer mode only: the pages drawn.
+    // Pages only: the pages drawn.
     int printerPages = 0;
 };
 
-// What a screen composition clears the model image to: the background colour
+// What a composition of the model image clears it to: the background colour
 // of the project, or nothing at all, for outputs with an alpha channel.
 enum class ModelBackground
 {
     Colour,
     Transparent,
+};
+
+// Where a composition draws.
+enum class ComposeTarget
+{
+    // The model image, sized and cleared first; the scratch image is cleared too.
+    ModelImage,
+    // The printed outline, on the pages of ComposeOptions::pages; the model
+    // image stays as it was.
+    Pages,
+};
+
+// How Composer::compose draws the model.
+struct ComposeOptions
+{
+    ComposeTarget target = ComposeTarget::ModelImage;
+    // The vertical stretch s: model row y is drawn at row y × s.
+    double stretch = 1;
+    // Model image only: the guides where the view's pages end.
+    bool pageGuides = false;
+    // Model image only.
+    ModelBackground background = ModelBackground::Colour;
+    // Pages only: the device the outline goes on. Without one nothing is
+    // drawn, but the model is still measured.
+    QPaintDevice *pages = nullptr;
+
+    // The model image the view shows: no stretch, with the page guides.
+    static ComposeOptions view() { return {.pageGuides = true}; }
+    // The model image output frames are cut from: stretched, without guides.
+    static ComposeOptions frames(double stretch, ModelBackground background = ModelBackground::Colour)
+    {
+        return {.stretch = stretch, .background = background};
+    }
+    // The printed outline on the pages of a device.
+    static ComposeOptions outline(QPaintDevice *pages)
+    {
+        return {.target = ComposeTarget::Pages, .pages = pages};
+    }
 };
 
 // Draws the whole credits model into one tall image, modelImage, out of
@@ -53,30 +91,25 @@ public:
 
     explicit Composer(CreditsModel &model);
 
-    // Redraws the model. Screen mode draws into modelImage, made
+    // Redraws the model as the options say. On the model image: made
     // s × (50 + ViewHeight + modelHeight) rows tall (kept at its height for an
     // empty model) and cleared to the background colour, with the page guides
-    // when pageFlag is set. Printer mode draws the outline onto the printer
-    // page (setPrinterPage) and leaves modelImage as it was. Both modes update
-    // the pictures' drawWidth and drawHeight. vStretchValue is the vertical
-    // stretch s: model row y is drawn at row y × s.
+    // when asked for.
     //
     // A Transparent background makes modelImage Format_ARGB32_Premultiplied,
     // cleared to transparent black: what is drawn carries its own coverage
     // (antialiased text edges partly transparent). Shapes whose raster mode
     // combines with the pixels beneath are drawn as over the background
     // colour, opaque. Otherwise modelImage is Format_RGB32.
-    CompositionResult DrawContents(bool printerFlag, bool pageFlag, double vStretchValue,
-                                   ModelBackground background = ModelBackground::Colour);
-
-    // The current printer: the page printer mode draws on, 1440 logical units
-    // across. A device with pages (QPrinter, QPdfWriter) gets as many pages as
-    // the drawn model reaches down, each going on where the one before ended;
-    // any other device gets the first page. The painter on it ends when
-    // DrawContents returns, which for a QPrinter or QPdfWriter ends the
-    // document. Without a page, printer mode draws nothing but still measures
-    // the model.
-    void setPrinterPage(QPaintDevice *page) { m_printerPage = page; }
+    //
+    // On pages: the outline, 1440 logical units across. A device with pages
+    // (QPrinter, QPdfWriter) gets as many pages as the drawn model reaches
+    // down, each going on where the one before ended; any other device gets
+    // the first page. The painter on it ends before compose returns, which
+    // for a QPrinter or QPdfWriter ends the document.
+    //
+    // Both update the pictures' drawWidth and drawHeight.
+    CompositionResult compose(const ComposeOptions &options);
 
     const QImage &modelImage() const { return m_modelImage.image(); }
     // Free for outputs to assemble frames in; cleared to the background
@@ -91,7 +124,6 @@ private:
     ReusableImage m_modelImage;
     QImage m_scratchImage;
     PictureCache m_pictures;
-    QPaintDevice *m_printerPage = nullptr;
     FontCache m_fonts;
     CompositionResult m_result;
 };

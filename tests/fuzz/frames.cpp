@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     Composer composer(model);
-    const CompositionResult view = composer.DrawContents(false, true, 1);
-    composer.DrawContents(true, false, 1);
+    const CompositionResult view = composer.compose(ComposeOptions::view());
+    composer.compose(ComposeOptions::outline(nullptr));
 
     SilentPrompter prompter;
     MotionPlanner planner(model, prompter);
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double stretch = outputStretch(model.settings);
     planner.MainFrameGen2(frameRate(model.settings), stretch, view.modelHeight, progress);
 
-    composer.DrawContents(false, false, stretch);
+    composer.compose(ComposeOptions::frames(stretch));
     FrameAssembler assembler(model.settings);
     const std::vector<std::int32_t> &positions = planner.framePositions();
     if (positions.empty())

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the import did not add every text field");
     // Printer mode without a page measures only.
     Composer composer(model);
-    if (composer.DrawContents(true, false, 1).modelHeight != plan->layout.bottom)
+    if (composer.compose(ComposeOptions::outline(nullptr)).modelHeight != plan->layout.bottom)
         fail("the composition measures the credits otherwise than the import");
     removeImport(model, slots);
     if (model.liveCount(EntityKind::TextField) != 0 || model.liveCount(EntityKind::TextMode) != 1)

@@ -82,7 +82,7 @@ TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
 
     // The composition measures the credits as the plan did: they end where the plan says.
     Composer composer(model);
-    EXPECT_EQ(composer.DrawContents(false, false, 1).modelHeight, plan.layout.bottom);
+    EXPECT_EQ(composer.compose(ComposeOptions::frames(1)).modelHeight, plan.layout.bottom);
     EXPECT_EQ(composer.lastResult().modelTop, 100);
 }
 

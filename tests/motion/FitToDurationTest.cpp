@@ -29,7 +29,7 @@ struct Demo
         model.settings.ratio = ratio;
         model.settings.format = format;
         // Printer mode without a page measures only.
-        modelHeight = Composer(model).DrawContents(true, false, 1).modelHeight;
+        modelHeight = Composer(model).compose(ComposeOptions::outline(nullptr)).modelHeight;
     }
 
     FitRequest request(double seconds, bool wholeRows) const

@@ -35,7 +35,7 @@ protected:
     AviExportResult exportRoll(CreditsModel &model, const QString &file, qint64 segmentLimit = 0)
     {
         Composer composer(model);
-        composer.DrawContents(false, true, 1);
+        composer.compose(ComposeOptions::view());
         AviExportOptions options;
         options.temporaryParent = temporaryParent();
         if (segmentLimit > 0)
@@ -48,7 +48,7 @@ protected:
         // The view's composition again, whatever happened.
         CreditsModel copy = model;
         Composer viewComposer(copy);
-        const CompositionResult view = viewComposer.DrawContents(false, true, 1);
+        const CompositionResult view = viewComposer.compose(ComposeOptions::view());
         EXPECT_EQ(composer.modelImage(), viewComposer.modelImage());
         EXPECT_EQ(result.viewComposition.modelHeight, view.modelHeight);
         EXPECT_EQ(result.viewComposition.scrollMaximum, view.scrollMaximum);
@@ -385,7 +385,7 @@ TEST_F(AviExportTest, WithoutATemporaryFolderNothingIsWritten)
 {
     CreditsModel model = creditsRoll({firstExample});
     Composer composer(model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     AviExportOptions options;
     options.temporaryParent = pathOf(QStringLiteral("no such folder"));
     AviExport exporter(model, composer, prompter, options);

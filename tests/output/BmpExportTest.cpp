@@ -64,7 +64,7 @@ protected:
     {
         CreditsModel copy = model;
         Composer composer(copy);
-        const CompositionResult result = composer.DrawContents(false, pageFlag, stretch);
+        const CompositionResult result = composer.compose({.stretch = stretch, .pageGuides = pageFlag});
         return {composer.modelImage(), result};
     }
 

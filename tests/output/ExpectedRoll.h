@@ -23,13 +23,13 @@ public:
         : m_model(model), m_stretch(outputStretch(model.settings))
     {
         Composer composer(m_model);
-        const int modelHeight = composer.DrawContents(false, true, 1).modelHeight;
+        const int modelHeight = composer.compose(ComposeOptions::view()).modelHeight;
         RecordingPrompter prompter;
         MotionPlanner planner(m_model, prompter);
         SilentProgress silent;
         planner.MainFrameGen2(frameRate(m_model.settings), m_stretch, modelHeight, silent);
         positions = planner.framePositions();
-        composer.DrawContents(false, false, m_stretch);
+        composer.compose(ComposeOptions::frames(m_stretch));
         m_composition = composer.modelImage().convertToFormat(QImage::Format_BGR888);
     }
 

@@ -37,7 +37,7 @@ private:
 RawVideoResult exportRaw(CreditsModel &model, QIODevice &out, Prompter &prompter)
 {
     Composer composer(model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     RecordingExportProgress progress;
     RawVideoExport exporter(model, composer, prompter);
     return exporter.run(out, QStringLiteral("roll.raw"), progress);

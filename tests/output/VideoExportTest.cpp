@@ -29,7 +29,7 @@ protected:
     VideoExportResult exportRoll(CreditsModel &model, const QString &target, VideoExportOptions options)
     {
         composer.emplace(model);
-        composer->DrawContents(false, true, 1);
+        composer->compose(ComposeOptions::view());
         VideoExport exporter(model, *composer, prompter, options);
         running = &exporter;
         const VideoExportResult result = exporter.run(target, progress);

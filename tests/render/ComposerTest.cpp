@@ -19,7 +19,7 @@ protected:
 
     CompositionResult compose(bool pageFlag = false, double stretch = 1)
     {
-        return composer.DrawContents(false, pageFlag, stretch);
+        return composer.compose({.stretch = stretch, .pageGuides = pageFlag});
     }
     QRgb pixel(int x, int y) const { return composer.modelImage().pixel(x, y); }
     int textMode(int layer = LayerMiddle, Colour colour = 0x00FFFFFF)

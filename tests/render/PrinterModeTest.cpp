@@ -77,12 +77,11 @@ protected:
 
 TEST_F(PrinterMode, DrawsTheOutlineInBlackAtPageScale)
 {
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     const QImage viewBefore = composer.modelImage().copy();
 
     QImage page = a4Page();
-    composer.setPrinterPage(&page);
-    const CompositionResult result = composer.DrawContents(true, false, 1);
+    const CompositionResult result = composer.compose(ComposeOptions::outline(&page));
     EXPECT_FALSE(result.printerPageFailed);
     EXPECT_TRUE(result.outputsEnabled);
     EXPECT_EQ(result.modelTop, 100);
@@ -123,8 +122,7 @@ TEST_F(PrinterMode, DrawsTheOutlineInBlackAtPageScale)
 TEST_F(PrinterMode, TextsShrinkToFiftyFivePercentOfTheirPointSize)
 {
     QImage page = a4Page();
-    composer.setPrinterPage(&page);
-    composer.DrawContents(true, false, 1);
+    composer.compose(ComposeOptions::outline(&page));
 
     const double k = scale(page);
     const QFont screenFont = textModeFont(model.textModes[textMode]);
@@ -142,9 +140,9 @@ TEST_F(PrinterMode, TextsShrinkToFiftyFivePercentOfTheirPointSize)
 
 TEST_F(PrinterMode, WithoutAPrinterPageNothingIsDrawnButTheModelIsMeasured)
 {
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     const QImage viewBefore = composer.modelImage().copy();
-    const CompositionResult result = composer.DrawContents(true, false, 1);
+    const CompositionResult result = composer.compose(ComposeOptions::outline(nullptr));
     EXPECT_TRUE(result.outputsEnabled);
     EXPECT_GT(result.modelHeight, 600);
     EXPECT_EQ(composer.modelImage(), viewBefore);
@@ -158,8 +156,7 @@ TEST_F(PrinterMode, WritesAPdfPage)
         QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        composer.setPrinterPage(&writer);
-        EXPECT_FALSE(composer.DrawContents(true, false, 1).printerPageFailed);
+        EXPECT_FALSE(composer.compose(ComposeOptions::outline(&writer)).printerPageFailed);
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

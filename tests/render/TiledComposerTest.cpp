@@ -172,9 +172,9 @@ QImage pageAtDvdFrame(TiledComposer &composer, int position, QSize dvdSize)
 QImage dvdFrame(CreditsModel &model, int position)
 {
     Composer composer(model);
-    composer.DrawContents(false, true, 1);
+    composer.compose(ComposeOptions::view());
     const double stretch = outputStretch(model.settings);
-    composer.DrawContents(false, false, stretch);
+    composer.compose(ComposeOptions::frames(stretch));
     QImage frame(ModelWidth, FrameHeight(model.settings), QImage::Format_RGB32);
     frame.fill(colourToRgb(backgroundColour(model.settings)));
     copyBand(composer.modelImage(), static_cast<int>(std::floor(position * stretch + 0.5)), frame);

@@ -64,7 +64,7 @@ protected:
 
     const QImage &compose(ModelBackground background)
     {
-        composer.DrawContents(false, false, 1, background);
+        composer.compose(ComposeOptions::frames(1, background));
         return composer.modelImage();
     }
 

@@ -63,7 +63,7 @@ protected:
     {
         CreditsModel model = form->model();
         Composer composer(model);
-        const CompositionResult view = composer.DrawContents(false, true, 1);
+        const CompositionResult view = composer.compose(ComposeOptions::view());
         MotionPlanner planner(model, const_cast<RecordingPrompter &>(prompter));
         planner.exportMode = true;
         SilentProgress silent;

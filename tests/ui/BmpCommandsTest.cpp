@@ -36,7 +36,7 @@ protected:
     {
         CreditsModel model = form->model();
         Composer composer(model);
-        composer.DrawContents(false, true, 1);
+        composer.compose(ComposeOptions::view());
         const QString file = path(QStringLiteral("expected.bmp"));
         const BmpExportResult made =
             frame ? makeFrameBmp(composer, model.settings, viewPosition, file) : makePanBmp(composer, file);

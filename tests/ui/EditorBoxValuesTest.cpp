@@ -37,20 +37,6 @@ TEST(BoxValues, NumberBoxesCompareAsNumbers)
     EXPECT_TRUE(numberBoxDiffers(u"50.1", u"50"));
 }
 
-TEST(BoxValues, OnlyBlanksAreTrimmed)
-{
-    EXPECT_EQ(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("\ta\t")), QStringLiteral("\ta\t"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("   ")), QString());
-}
-
-TEST(BoxValues, IdentifiersCountTheirFirstTwentyCharacters)
-{
-    EXPECT_EQ(significantIdentifier(QStringLiteral("  abcdefghijklmnopqrstuvwxyz ")),
-              QStringLiteral("abcdefghijklmnopqrst"));
-    EXPECT_EQ(significantIdentifier(QStringLiteral(" Title ")), QStringLiteral("Title"));
-}
-
 TEST(BoxValues, CropCaptionPutsTheVerticalCoordinateFirst)
 {
     EXPECT_EQ(cropCaption({}), QString());

@@ -134,7 +134,10 @@ TEST_F(Help, EveryTopicNumberOpensItsPageInOneWindow)
         help.showTopic(entry.topic);
         EXPECT_EQ(help.window(), first);
         EXPECT_EQ(page(), QString::fromLatin1(entry.page)) << entry.topic;
-        EXPECT_EQ(window().windowTitle(), QStringLiteral("Quillaby Help - ") + title);
+        // The front page, titled as the window, does not repeat its name.
+        const QString caption = QStringLiteral("Quillaby Help");
+        EXPECT_EQ(window().windowTitle(),
+                  title == caption ? caption : caption + QStringLiteral(" - ") + title);
         EXPECT_TRUE(waitUntil([&] { return contentsSelection() == title; })) << entry.topic;
         EXPECT_EQ(panel(), 0);
     }

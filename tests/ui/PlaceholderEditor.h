@@ -25,6 +25,7 @@ public:
     void selectFirstRows() override {}
     void unhideAll() override {}
     void showChanges(const std::vector<EntitySlot> &) override {}
+    void showCurrentEntitiesAgain() override {}
     int currentSlot(EntityKind) const override { return 0; }
     void selectEntity(EntityKind, int) override {}
     void showPlacedPosition(int, const PlacedPosition &) override {}

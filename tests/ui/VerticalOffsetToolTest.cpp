@@ -140,6 +140,39 @@ TEST_F(VerticalOffset, ApplyMovesRebuildsTheListsAndTheSavedProjectHoldsTheMove)
     EXPECT_TRUE(text.contains(QStringLiteral("<pancontrol v=\"initial\">")));
 }
 
+// The entity each tab shows stays selected and its V box follows the move,
+// without starting an edit (so nothing stale could be applied afterwards).
+TEST_F(VerticalOffset, TheTabsShowTheirEntitiesAtTheirNewPositions)
+{
+    struct Shown
+    {
+        EntityKind kind;
+        int row;
+        const char *vBox;
+        QString movedV;
+    };
+    const Shown shown[] = {
+        {EntityKind::Shape, 0, "txtV3", QStringLiteral("450")},
+        {EntityKind::PanControl, 1, "txtV4", QStringLiteral("750")},
+        {EntityKind::TextField, 1, "txtV1", QStringLiteral("350")},
+    };
+    for (const Shown &each : shown) {
+        showTab(each.kind);
+        pickRow(each.kind, each.row);
+    }
+    openTool([&](OffsetForm &tool) {
+        pressIn(tool, "Command1_0");
+        fill(tool, {{"txtFromV", QStringLiteral("200")}, {"txtOffset", QStringLiteral("50")}});
+        pressIn(tool, "cmdApply");
+        takeMessages();
+    });
+    for (const Shown &each : shown) {
+        EXPECT_EQ(list(each.kind)->selectedPosition(), each.row) << each.vBox;
+        EXPECT_EQ(box(QString::fromLatin1(each.vBox))->text(), each.movedV);
+        EXPECT_FALSE(editing(each.kind)) << each.vBox;
+    }
+}
+
 TEST_F(VerticalOffset, UndoPutsEveryMovedEntityBackInOneStep)
 {
     showTab(EntityKind::TextField);

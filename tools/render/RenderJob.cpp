@@ -55,7 +55,7 @@ bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
     if (!result.loaded)
         return false;
     m_projectPath = projectPath;
-    m_composition = m_composer.DrawContents(false, true, 1);
+    m_composition = m_composer.compose(ComposeOptions::view());
     return true;
 }
 
@@ -94,7 +94,7 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
         return report(*refusal);
     applyImport(m_model, std::get<ImportPlan>(plan));
     m_planner.reset();
-    m_composition = m_composer.DrawContents(false, true, 1);
+    m_composition = m_composer.compose(ComposeOptions::view());
     return true;
 }
 

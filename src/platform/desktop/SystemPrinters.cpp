@@ -19,9 +19,7 @@ std::optional<QString> SystemPrinters::printOutline(const QString &name, Compose
         return QStringLiteral("The system does not know this printer any more.");
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Quillaby outline"));
-    composer.setPrinterPage(&printer);
-    const CompositionResult drawn = composer.DrawContents(true, false, 1);
-    composer.setPrinterPage(nullptr);
+    const CompositionResult drawn = composer.compose(ComposeOptions::outline(&printer));
     if (drawn.printerPageFailed || printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer did not take the print job.");
     return std::nullopt;

@@ -32,17 +32,6 @@ std::int16_t nearestHalvesToEven(double value)
     return toInt16(roundHalfToEven(value)).value_or(0);
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool numberBoxDiffers(QStringView box, QStringView stored)
 {
     return ParseNumber(box) != ParseNumber(stored);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Blanks.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -31,9 +33,6 @@ std::optional<QString> firstOutOfRange(std::initializer_list<RangedBox> boxes);
 std::int16_t nearestHalvesUp(double value);
 // The nearest whole number, halves to even, of a value within the box range.
 std::int16_t nearestHalvesToEven(double value);
-
-// The text with the blanks at both ends removed (blanks only: tabs and line breaks stay).
-QString trimBlanks(const QString &text);
 
 // A number box against the stored value in the form the box shows it:
 // both are read as numbers, so 50 and 50.0 are equal.

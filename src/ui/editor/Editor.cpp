@@ -100,6 +100,11 @@ void Editor::showChanges(const std::vector<EntitySlot> &entities)
         changed.showChange(entities.front().slot);
         return;
     }
+    showCurrentEntitiesAgain();
+}
+
+void Editor::showCurrentEntitiesAgain()
+{
     for (EditorTab *each : m_tabList)
         each->showCurrentAgain();
 }

@@ -31,6 +31,7 @@ public:
     void selectFirstRows() override;
     void unhideAll() override;
     void showChanges(const std::vector<EntitySlot> &entities) override;
+    void showCurrentEntitiesAgain() override;
 
     int currentSlot(EntityKind kind) const override;
     void selectEntity(EntityKind kind, int slot) override;

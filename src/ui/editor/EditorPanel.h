@@ -52,6 +52,9 @@ public:
     // shown on its tab, which comes to the front, as after an Apply; with
     // several each tab shows its entity again.
     virtual void showChanges(const std::vector<EntitySlot> &entities) = 0;
+    // After a step that moved entities behind the tabs' backs (the vertical
+    // offset): each tab that is not editing shows its entity again as it now is.
+    virtual void showCurrentEntitiesAgain() = 0;
 
     // For the parts of the window that work with the editor's boxes (placing
     // by mouse, the picture tools, the simulation). Writing a box's text from

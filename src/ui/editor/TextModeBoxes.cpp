@@ -4,22 +4,13 @@
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"
 #include "model/Rounding.h"
+#include "model/TextModeIds.h"
 
 namespace quillaby {
 
 namespace {
 
 const QString identifierMissing = QStringLiteral("A unique identifier must be specified for this text mode.");
-
-bool identifierTaken(const QString &identifier, const CreditsModel &model, int currentSlot)
-{
-    const QString wanted = significantIdentifier(identifier);
-    for (int slot : model.liveSlots(EntityKind::TextMode)) {
-        if (slot != currentSlot && significantIdentifier(model.textModes[slot].id) == wanted)
-            return true;
-    }
-    return false;
-}
 
 // A size that rounds to 0 or beyond the 16-bit field cannot be drawn or stored.
 bool isValidSize(double size)
@@ -51,11 +42,6 @@ TextModeBoxes textModeBoxes(const TextMode &mode)
     return boxes;
 }
 
-QString significantIdentifier(const QString &id)
-{
-    return trimBlanks(id).left(significantIdentifierLength);
-}
-
 std::optional<QString> textModeRefusal(const TextModeBoxes &boxes, const CreditsModel &model, int currentSlot)
 {
     if (trimBlanks(boxes.identifier).isEmpty())
@@ -66,7 +52,7 @@ std::optional<QString> textModeRefusal(const TextModeBoxes &boxes, const Credits
         return QStringLiteral("A font must be specified for this text mode.");
     if (!isValidSize(ParseNumber(boxes.size)))
         return QStringLiteral("A valid font size must be specified for this text mode.");
-    if (identifierTaken(boxes.identifier, model, currentSlot))
+    if (isTextModeIdTaken(model, boxes.identifier, currentSlot))
         return identifierMissing;
     return std::nullopt;
 }

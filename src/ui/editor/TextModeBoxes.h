@@ -30,11 +30,6 @@ TextModeBoxes textModeBoxes(const TextMode &mode);
 // The style ticks of a text mode, in the order of the boxes.
 std::array<bool, 4> textModeStyle(const TextMode &mode);
 
-// Identifiers are told apart by their first 20 characters, blanks at both
-// ends removed, in their letter case.
-inline constexpr int significantIdentifierLength = 20;
-QString significantIdentifier(const QString &id);
-
 // The message of the first check that the boxes fail, in the order Apply
 // checks them; nothing when the text mode can be stored. The text mode in
 // currentSlot (0 for a new one) does not count against its own identifier.

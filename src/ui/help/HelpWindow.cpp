@@ -232,7 +232,8 @@ void HelpWindow::present()
 void HelpWindow::pageChanged(const QUrl &url)
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? windowCaption : windowCaption + QStringLiteral(" - ") + title);
+    const bool named = !title.isEmpty() && title != windowCaption;
+    setWindowTitle(named ? windowCaption + QStringLiteral(" - ") + title : windowCaption);
     QHelpContentWidget *contents = m_collection.engine().contentWidget();
     QUrl page = url;
     page.setFragment(QString());

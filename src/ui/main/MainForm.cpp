@@ -385,7 +385,7 @@ void MainForm::redrawModel()
 
 void MainForm::redrawView(bool pageGuides)
 {
-    applyComposition(m_composer.DrawContents(false, pageGuides, 1.0));
+    applyComposition(m_composer.compose({.pageGuides = pageGuides}));
     repaintView();
 }
 
@@ -644,7 +644,7 @@ void MainForm::finishLoad(const LoadResult &result)
     m_editor->rebuildLists();
     m_settingsMenu->showSettings();
     layOutView();
-    applyComposition(m_composer.DrawContents(false, true, 1.0));
+    applyComposition(m_composer.compose(ComposeOptions::view()));
     const int modelTop = m_composer.lastResult().modelTop;
     setScrollPosition(modelTop > loadScrollMargin ? modelTop - loadScrollMargin : 0);
     repaintView();

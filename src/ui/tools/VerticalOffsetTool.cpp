@@ -37,9 +37,12 @@ bool VerticalOffsetTool::handleOffset(const VerticalOffsetRequest &request)
         m_host.prompter().warning(*plan.refusal);
         return false;
     }
-    // The document's step recomposes the view and moves the rows.
-    if (!plan.moves.empty())
+    // The document's step recomposes the view and moves the rows; the tabs'
+    // boxes then show the new positions of the entities they show.
+    if (!plan.moves.empty()) {
         m_move(plan.moves);
+        m_editor.showCurrentEntitiesAgain();
+    }
     m_host.prompter().information(successMessage);
     return true;
 }
