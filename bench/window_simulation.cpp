@@ -142,7 +142,7 @@ void playDemo(benchmark::State &state, bool aviBackgroundPicture)
         {QStringLiteral("quillaby"), QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby")});
     if (aviBackgroundPicture) {
         QImage picture(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/banner.bmp"));
-        form.model().settings.aviBackgroundMode = AviBackgroundPicture;
+        form.model().settings.aviBackgroundMode = AviBackground::Picture;
         form.model().settings.aviBackgroundImage = picture;
     }
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));

@@ -6,9 +6,9 @@ namespace quillaby {
 
 namespace {
 
-bool choose(int &setting, int value, int first, int last)
+template <typename Setting> bool choose(Setting &setting, Setting value)
 {
-    if (value < first || value > last || setting == value)
+    if (setting == value)
         return false;
     setting = value;
     return true;
@@ -16,38 +16,36 @@ bool choose(int &setting, int value, int first, int last)
 
 } // namespace
 
-bool chooseVideoFormat(CreditsModel &model, int format)
+bool chooseVideoFormat(CreditsModel &model, VideoFormat format)
 {
-    return choose(model.settings.format, format, FormatPal, FormatNtscFilm);
+    return choose(model.settings.format, format);
 }
 
-bool chooseAspectRatio(CreditsModel &model, int ratio)
+bool chooseAspectRatio(CreditsModel &model, AspectRatio ratio)
 {
-    return choose(model.settings.ratio, ratio, Ratio4x3, Ratio16x9);
+    return choose(model.settings.ratio, ratio);
 }
 
-bool chooseBackground(CreditsModel &model, int background)
+bool chooseBackground(CreditsModel &model, Background background)
 {
-    return choose(model.settings.background, background, BackgroundBlack, BackgroundWhite);
+    return choose(model.settings.background, background);
 }
 
-bool chooseRollDirection(CreditsModel &model, int direction)
+bool chooseRollDirection(CreditsModel &model, Direction direction)
 {
-    return choose(model.settings.direction, direction, DirectionNormal, DirectionReverse);
+    return choose(model.settings.direction, direction);
 }
 
 bool chooseAviBackgroundColour(CreditsModel &model)
 {
-    return choose(model.settings.aviBackgroundMode, AviBackgroundSameAsColour, AviBackgroundSameAsColour,
-                  AviBackgroundPicture);
+    return choose(model.settings.aviBackgroundMode, AviBackground::SameAsColour);
 }
 
 bool chooseAviBackgroundPicture(CreditsModel &model)
 {
     if (model.settings.avibackground.isEmpty())
         return false;
-    return choose(model.settings.aviBackgroundMode, AviBackgroundPicture, AviBackgroundSameAsColour,
-                  AviBackgroundPicture);
+    return choose(model.settings.aviBackgroundMode, AviBackground::Picture);
 }
 
 bool specifyAviBackground(CreditsModel &model, const QString &path, const QImage &image)
@@ -56,7 +54,7 @@ bool specifyAviBackground(CreditsModel &model, const QString &path, const QImage
         return false;
     model.settings.avibackground = path;
     model.settings.aviBackgroundImage = image;
-    model.settings.aviBackgroundMode = AviBackgroundPicture;
+    model.settings.aviBackgroundMode = AviBackground::Picture;
     return true;
 }
 

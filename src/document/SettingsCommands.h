@@ -11,14 +11,15 @@ namespace quillaby {
 // The Settings menu commands on the model. The menu, the project reader and
 // the new-project reset all go through these, so that they follow one set of
 // rules: choosing the value that is already set changes nothing and returns
-// false; any real change returns true. Values outside a setting's range
-// change nothing. Redrawing, and the step in the project's history, are the
-// caller's job.
+// false; any real change returns true. Numbers from files become values
+// through settingOfNumber (model/SettingChoices.h): one outside a setting's
+// range changes nothing. Redrawing, and the step in the project's history,
+// are the caller's job.
 
-bool chooseVideoFormat(CreditsModel &model, int format);      // 1..3
-bool chooseAspectRatio(CreditsModel &model, int ratio);       // 1..2
-bool chooseBackground(CreditsModel &model, int background);   // 1..5
-bool chooseRollDirection(CreditsModel &model, int direction); // 1..2
+bool chooseVideoFormat(CreditsModel &model, VideoFormat format);
+bool chooseAspectRatio(CreditsModel &model, AspectRatio ratio);
+bool chooseBackground(CreditsModel &model, Background background);
+bool chooseRollDirection(CreditsModel &model, Direction direction);
 // AVI background "same as background color": the picture path and image stay.
 bool chooseAviBackgroundColour(CreditsModel &model);
 // AVI background "picture file": only once a picture file is known.

@@ -13,7 +13,6 @@ namespace quillaby {
 
 namespace {
 
-constexpr int whiteBackground = 5;
 // Text fields can be placed down to this row in the editor.
 constexpr int lowestFieldRow = 20000;
 QString partName(CreditPart part)
@@ -188,7 +187,7 @@ QString importNotReadMessage(const QString &path, const QString &reason)
     return QStringLiteral("The file '%1' cannot be imported: %2.").arg(path, reason);
 }
 
-TextMode standardCreditMode(CreditPart part, const QString &id, int background)
+TextMode standardCreditMode(CreditPart part, const QString &id, Background background)
 {
     // Pixels between the middle of the page and the roles' end or the names' start.
     constexpr std::int16_t middleMargin = 360 + 12;
@@ -218,7 +217,7 @@ TextMode standardCreditMode(CreditPart part, const QString &id, int background)
     mode.h = look.h;
     mode.h2 = look.h2;
     mode.linespace = look.linespace;
-    mode.color = background == whiteBackground ? look.onWhite : look.onDark;
+    mode.color = background == Background::White ? look.onWhite : look.onDark;
     mode.layer = LayerMiddle;
     mode.inUse = true;
     return mode;

@@ -59,7 +59,7 @@ QString importNotReadMessage(const QString &path, const QString &reason);
 // right-aligned, ending 12 pixels left of the middle; names 14 points, bold,
 // left-aligned from 12 pixels right of it; gold headings, light grey roles and
 // white names, or dark ones on a white background.
-TextMode standardCreditMode(CreditPart part, const QString &id, int background);
+TextMode standardCreditMode(CreditPart part, const QString &id, Background background);
 
 // Checks the choices, the text modes and the room in the project, and lays the
 // credits out with the composition's measuring. Fails with the message for the

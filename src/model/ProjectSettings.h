@@ -5,47 +5,48 @@
 
 namespace quillaby {
 
-enum VideoFormat
+// The numbers of these values are what project and settings files store.
+enum class VideoFormat
 {
-    FormatPal = 1,
-    FormatNtsc = 2,
-    FormatNtscFilm = 3
+    Pal = 1,     // 720 x 576, 25 frames a second
+    Ntsc = 2,    // 720 x 480, 29.97 frames a second
+    NtscFilm = 3 // 720 x 480, 23.976 frames a second
 };
-enum AspectRatio
+enum class AspectRatio
 {
-    Ratio4x3 = 1,
-    Ratio16x9 = 2
+    FourThree = 1,
+    SixteenNine = 2
 };
-enum BackgroundColour
+enum class Background
 {
-    BackgroundBlack = 1,
-    BackgroundBlue = 2,
-    BackgroundRed = 3,
-    BackgroundGreen = 4,
-    BackgroundWhite = 5
+    Black = 1,
+    Blue = 2,
+    Red = 3,
+    Green = 4,
+    White = 5
 };
-enum AviBackgroundMode
+enum class AviBackground
 {
-    AviBackgroundSameAsColour = 1,
-    AviBackgroundPicture = 2
+    SameAsColour = 1,
+    Picture = 2
 };
-enum RollDirection
+enum class Direction
 {
-    DirectionNormal = 1,
-    DirectionReverse = 2
+    Normal = 1,
+    Reverse = 2
 };
 
 // The output settings saved with a project.
 struct ProjectSettings
 {
-    int format = FormatPal;
-    int ratio = Ratio16x9;
-    int background = BackgroundBlue;
-    int aviBackgroundMode = AviBackgroundSameAsColour;
+    VideoFormat format = VideoFormat::Pal;
+    AspectRatio ratio = AspectRatio::SixteenNine;
+    Background background = Background::Blue;
+    AviBackground aviBackgroundMode = AviBackground::SameAsColour;
     // Kept when mode 1 is chosen, so the last picture stays available for mode 2.
     QString avibackground;
     QImage aviBackgroundImage;
-    int direction = DirectionNormal;
+    Direction direction = Direction::Normal;
 };
 
 } // namespace quillaby

@@ -32,7 +32,7 @@ bool MotionPlanner::MainFrameGen2(double framerate, [[maybe_unused]] double vStr
     m_positions.clear();
     m_positions.reserve(maxPositions);
     m_rows = orderedSlots(m_model, EntityKind::PanControl);
-    m_run = Run{m_model.settings.direction != DirectionReverse, modelHeight, &progress, -1};
+    m_run = Run{m_model.settings.direction != Direction::Reverse, modelHeight, &progress, -1};
     const bool planned = planRoll(framerate);
     m_run.progress = nullptr;
     return planned;

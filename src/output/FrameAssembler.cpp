@@ -10,7 +10,7 @@ namespace {
 
 QImage backdropFor(const ProjectSettings &settings, ModelBackground background)
 {
-    if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackgroundPicture)
+    if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackground::Picture)
         return QImage();
     return stretchedBackground(settings.aviBackgroundImage, ModelWidth, FrameHeight(settings));
 }

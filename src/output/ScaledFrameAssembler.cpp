@@ -16,7 +16,7 @@ QImage::Format formatFor(ModelBackground background)
 
 QImage backdropFor(const ProjectSettings &settings, ModelBackground background, QSize pageSize)
 {
-    if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackgroundPicture)
+    if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackground::Picture)
         return QImage();
     return stretchedBackground(settings.aviBackgroundImage, pageSize.width(), pageSize.height());
 }

@@ -9,9 +9,9 @@ namespace quillaby {
 VideoFraction exactFrameRate(const ProjectSettings &settings)
 {
     switch (settings.format) {
-    case FormatNtsc:
+    case VideoFormat::Ntsc:
         return {30000, 1001};
-    case FormatNtscFilm:
+    case VideoFormat::NtscFilm:
         return {24000, 1001};
     default:
         return {25, 1};
@@ -20,7 +20,7 @@ VideoFraction exactFrameRate(const ProjectSettings &settings)
 
 VideoFraction pixelAspect(const ProjectSettings &settings)
 {
-    const bool wide = settings.ratio == Ratio16x9;
+    const bool wide = settings.ratio == AspectRatio::SixteenNine;
     // The picture's width over its height, divided by the frame's columns over its lines.
     const int numerator = (wide ? 16 : 4) * FrameHeight(settings);
     const int denominator = (wide ? 9 : 3) * ModelWidth;

@@ -5,6 +5,7 @@
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
+#include "model/SettingChoices.h"
 #include "platform/PictureLoader.h"
 #include "platform/XmlDocument.h"
 
@@ -81,12 +82,15 @@ void readAlignment(const OptionalText &text, std::int16_t &field)
         field = static_cast<std::int16_t>(*value);
 }
 
+template <typename Setting>
 void readSetting(const XmlElement &root, const QString &name, CreditsModel &model,
-                 bool (*choose)(CreditsModel &, int))
+                 bool (*choose)(CreditsModel &, Setting))
 {
-    int value = 0;
-    readWhole(childText(root, name), value);
-    choose(model, value); // a value out of range, or none (0), changes nothing
+    int number = 0;
+    readWhole(childText(root, name), number);
+    // A number out of range, or none (0), changes nothing.
+    if (const std::optional<Setting> value = settingOfNumber<Setting>(number))
+        choose(model, *value);
 }
 
 void readAviBackground(const XmlElement &root, CreditsModel &model)

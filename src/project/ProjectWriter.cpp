@@ -1,11 +1,11 @@
 #include "ProjectWriter.h"
 
 #include "PictureNames.h"
+#include "model/EnumTable.h"
 #include "model/NumberForms.h"
 #include "model/RecordWords.h"
 #include "model/RowOrder.h"
 #include "platform/XmlDocument.h"
-
 
 namespace quillaby {
 
@@ -124,12 +124,12 @@ void appendPanControl(XmlElement &container, const PanControl &pan)
 
 void appendSettings(XmlElement &root, const ProjectSettings &settings)
 {
-    appendInteger(root, QStringLiteral("format"), settings.format);
-    appendInteger(root, QStringLiteral("ratio"), settings.ratio);
-    appendInteger(root, QStringLiteral("background"), settings.background);
-    if (settings.aviBackgroundMode == AviBackgroundPicture)
+    appendInteger(root, QStringLiteral("format"), numberOf(settings.format));
+    appendInteger(root, QStringLiteral("ratio"), numberOf(settings.ratio));
+    appendInteger(root, QStringLiteral("background"), numberOf(settings.background));
+    if (settings.aviBackgroundMode == AviBackground::Picture)
         root.appendChild(QStringLiteral("avibackground"), toStoredSeparators(settings.avibackground));
-    appendInteger(root, QStringLiteral("direction"), settings.direction);
+    appendInteger(root, QStringLiteral("direction"), numberOf(settings.direction));
 }
 
 void appendEntities(XmlElement &root, const CreditsModel &model, const QString &projectPath)

@@ -4,20 +4,20 @@ namespace quillaby {
 
 int ViewHeight(const ProjectSettings &settings)
 {
-    return settings.ratio == Ratio4x3 ? 576 : 480;
+    return settings.ratio == AspectRatio::FourThree ? 576 : 480;
 }
 
 int FrameHeight(const ProjectSettings &settings)
 {
-    return settings.format == FormatPal ? 576 : 480;
+    return settings.format == VideoFormat::Pal ? 576 : 480;
 }
 
 double frameRate(const ProjectSettings &settings)
 {
     switch (settings.format) {
-    case FormatNtsc:
+    case VideoFormat::Ntsc:
         return 29.97;
-    case FormatNtscFilm:
+    case VideoFormat::NtscFilm:
         return 23.976;
     default:
         return 25;
@@ -26,8 +26,8 @@ double frameRate(const ProjectSettings &settings)
 
 double outputStretch(const ProjectSettings &settings)
 {
-    const bool pal = settings.format == FormatPal;
-    const bool wide = settings.ratio == Ratio16x9;
+    const bool pal = settings.format == VideoFormat::Pal;
+    const bool wide = settings.ratio == AspectRatio::SixteenNine;
     if (pal && wide)
         return 1.2;
     if (pal || wide)
@@ -35,16 +35,16 @@ double outputStretch(const ProjectSettings &settings)
     return 5.0 / 6.0;
 }
 
-Colour backgroundColour(int background)
+Colour backgroundColour(Background background)
 {
     switch (background) {
-    case BackgroundBlack:
+    case Background::Black:
         return 0x00000000;
-    case BackgroundRed:
+    case Background::Red:
         return 0x000000FF;
-    case BackgroundGreen:
+    case Background::Green:
         return 0x0000FF00;
-    case BackgroundWhite:
+    case Background::White:
         return 0x00FFFFFF;
     default:
         return 0x00FF0000;

@@ -19,8 +19,8 @@ double frameRate(const ProjectSettings &settings);
 // as 1.2, 1 or the double nearest to 5/6.
 double outputStretch(const ProjectSettings &settings);
 
-// The colour (0x00BBGGRR) of a background index 1..5; blue for anything else.
-Colour backgroundColour(int background);
+// The colour (0x00BBGGRR) of a background; blue for a number that no value has.
+Colour backgroundColour(Background background);
 Colour backgroundColour(const ProjectSettings &settings);
 
 // The colour of the page guides: the complement of the background colour

@@ -13,7 +13,7 @@ namespace {
 // The page's width for a frame height: the aspect ratio's width over its height.
 int pageWidth(const ProjectSettings &settings, int height)
 {
-    const bool wide = settings.ratio == Ratio16x9;
+    const bool wide = settings.ratio == AspectRatio::SixteenNine;
     return static_cast<int>(std::lround(height * (wide ? 16.0 / 9.0 : 4.0 / 3.0)));
 }
 

@@ -4,6 +4,7 @@
 #include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/Rounding.h"
+#include "model/SettingChoices.h"
 #include "model/ShapeChoices.h"
 
 #include <cmath>
@@ -37,6 +38,14 @@ public:
         if (!fitsIn<int>(value))
             return std::nullopt;
         return static_cast<int>(value);
+    }
+
+    // The setting's value of that number, when it has one.
+    template <typename Setting>
+    std::optional<Setting> setting(const QString &key, const QString &defaultValue)
+    {
+        const std::optional<int> value = wholeNumber(key, defaultValue);
+        return value ? settingOfNumber<Setting>(*value) : std::nullopt;
     }
 
     double absolute(const QString &key, const QString &defaultValue)
@@ -77,10 +86,10 @@ private:
 
 void readProjectSettings(KeyReader &keys, NewProjectDefaults &defaults)
 {
-    defaults.format = keys.wholeNumber(QStringLiteral("format"), QStringLiteral("1"));
-    defaults.ratio = keys.wholeNumber(QStringLiteral("ratio"), QStringLiteral("2"));
-    defaults.background = keys.wholeNumber(QStringLiteral("background"), QStringLiteral("2"));
-    defaults.direction = keys.wholeNumber(QStringLiteral("direction"), QStringLiteral("1"));
+    defaults.format = keys.setting<VideoFormat>(QStringLiteral("format"), QStringLiteral("1"));
+    defaults.ratio = keys.setting<AspectRatio>(QStringLiteral("ratio"), QStringLiteral("2"));
+    defaults.background = keys.setting<Background>(QStringLiteral("background"), QStringLiteral("2"));
+    defaults.direction = keys.setting<Direction>(QStringLiteral("direction"), QStringLiteral("1"));
 }
 
 // In the order of the file's keys: a new file lists them in this order.
@@ -143,7 +152,8 @@ NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings)
 
 void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
 {
-    const auto choose = [&model](const std::optional<int> &value, bool (*chooseValue)(CreditsModel &, int)) {
+    const auto choose = [&model]<typename Setting>(const std::optional<Setting> &value,
+                                                   bool (*chooseValue)(CreditsModel &, Setting)) {
         if (value)
             chooseValue(model, *value);
     };

@@ -11,13 +11,14 @@ namespace quillaby {
 class SettingsFile;
 
 // What a new project starts from, as the settings file gives it: the project
-// settings (a value that does not fit an int is none) and the editor's values.
+// settings (a number that the setting has no value for is none) and the
+// editor's values.
 struct NewProjectDefaults
 {
-    std::optional<int> format;
-    std::optional<int> ratio;
-    std::optional<int> background;
-    std::optional<int> direction;
+    std::optional<VideoFormat> format;
+    std::optional<AspectRatio> ratio;
+    std::optional<Background> background;
+    std::optional<Direction> direction;
     EditorDefaults editor;
 };
 

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{EntityKind::TextField, 1}, {EntityKind::Shape, 1}}},
         StepCase{"FormatSetting",
                  [](ProjectDocument &d) {
-                     d.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, FormatNtsc); },
+                     d.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Ntsc); },
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
@@ -179,7 +179,7 @@ TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
     document.removeEntity(EntityKind::Shape, 7);
     document.changeEntities(QStringLiteral("Vertical Offset"), {});
     EXPECT_FALSE(
-        document.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, FormatPal); },
+        document.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Pal); },
                                 [](const ProjectSettings &) { return QStringLiteral("Format PAL"); }));
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.isModified());

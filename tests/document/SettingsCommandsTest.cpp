@@ -1,4 +1,5 @@
 #include "document/SettingsCommands.h"
+#include "model/SettingChoices.h"
 
 #include "QtPrinters.h"
 #include "RecordingPrompter.h"
@@ -13,15 +14,34 @@ using quillaby::testing::RecordingPrompter;
 
 namespace {
 
+// A setting's choice and its value, both by the numbers that files store.
+struct SettingAccess
+{
+    std::function<bool(CreditsModel &, int)> choose;
+    std::function<int(const ProjectSettings &)> number;
+    std::function<void(ProjectSettings &, int)> setNumber;
+};
+
 struct ChoiceCase
 {
     const char *name;
-    std::function<bool(CreditsModel &, int)> choose;
-    int ProjectSettings::*setting;
+    SettingAccess setting;
     int before;
     int chosen;
     bool changes;
 };
+
+// A number without a value is refused as a file's number is.
+template <typename Setting>
+SettingAccess access(Setting ProjectSettings::*member, bool (*choose)(CreditsModel &, Setting))
+{
+    return {[choose](CreditsModel &m, int number) {
+                const std::optional<Setting> value = settingOfNumber<Setting>(number);
+                return value && choose(m, *value);
+            },
+            [member](const ProjectSettings &s) { return numberOf(s.*member); },
+            [member](ProjectSettings &s, int number) { s.*member = static_cast<Setting>(number); }};
+}
 
 class SettingChoices : public ::testing::TestWithParam<ChoiceCase>
 {};
@@ -30,34 +50,34 @@ TEST_P(SettingChoices, ChangeOnlyWhatIsNewAndInRange)
 {
     const ChoiceCase &c = GetParam();
     CreditsModel model;
-    model.settings.*c.setting = c.before;
-    EXPECT_EQ(c.choose(model, c.chosen), c.changes);
-    EXPECT_EQ(model.settings.*c.setting, c.changes ? c.chosen : c.before);
+    c.setting.setNumber(model.settings, c.before);
+    EXPECT_EQ(c.setting.choose(model, c.chosen), c.changes);
+    EXPECT_EQ(c.setting.number(model.settings), c.changes ? c.chosen : c.before);
 }
 
-const auto format = [](CreditsModel &m, int v) { return chooseVideoFormat(m, v); };
-const auto ratio = [](CreditsModel &m, int v) { return chooseAspectRatio(m, v); };
-const auto background = [](CreditsModel &m, int v) { return chooseBackground(m, v); };
-const auto direction = [](CreditsModel &m, int v) { return chooseRollDirection(m, v); };
+const SettingAccess format = access(&ProjectSettings::format, chooseVideoFormat);
+const SettingAccess ratio = access(&ProjectSettings::ratio, chooseAspectRatio);
+const SettingAccess background = access(&ProjectSettings::background, chooseBackground);
+const SettingAccess direction = access(&ProjectSettings::direction, chooseRollDirection);
 
-INSTANTIATE_TEST_SUITE_P(
-    FourGroups, SettingChoices,
-    ::testing::Values(ChoiceCase{"FormatNew", format, &ProjectSettings::format, 1, 3, true},
-                      ChoiceCase{"FormatChecked", format, &ProjectSettings::format, 2, 2, false},
-                      ChoiceCase{"FormatZero", format, &ProjectSettings::format, 1, 0, false},
-                      ChoiceCase{"FormatFour", format, &ProjectSettings::format, 1, 4, false},
-                      ChoiceCase{"RatioNew", ratio, &ProjectSettings::ratio, 2, 1, true},
-                      ChoiceCase{"RatioChecked", ratio, &ProjectSettings::ratio, 1, 1, false},
-                      ChoiceCase{"RatioThree", ratio, &ProjectSettings::ratio, 1, 3, false},
-                      ChoiceCase{"BackgroundNew", background, &ProjectSettings::background, 2, 5, true},
-                      ChoiceCase{"BackgroundChecked", background, &ProjectSettings::background, 5, 5, false},
-                      ChoiceCase{"BackgroundSix", background, &ProjectSettings::background, 2, 6, false},
-                      ChoiceCase{"BackgroundNegative", background, &ProjectSettings::background, 2, -1,
-                                 false},
-                      ChoiceCase{"DirectionNew", direction, &ProjectSettings::direction, 1, 2, true},
-                      ChoiceCase{"DirectionChecked", direction, &ProjectSettings::direction, 2, 2, false},
-                      ChoiceCase{"DirectionZero", direction, &ProjectSettings::direction, 1, 0, false}),
-    [](const ::testing::TestParamInfo<ChoiceCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FourGroups, SettingChoices,
+                         ::testing::Values(ChoiceCase{"FormatNew", format, 1, 3, true},
+                                           ChoiceCase{"FormatChecked", format, 2, 2, false},
+                                           ChoiceCase{"FormatZero", format, 1, 0, false},
+                                           ChoiceCase{"FormatFour", format, 1, 4, false},
+                                           ChoiceCase{"RatioNew", ratio, 2, 1, true},
+                                           ChoiceCase{"RatioChecked", ratio, 1, 1, false},
+                                           ChoiceCase{"RatioThree", ratio, 1, 3, false},
+                                           ChoiceCase{"BackgroundNew", background, 2, 5, true},
+                                           ChoiceCase{"BackgroundChecked", background, 5, 5, false},
+                                           ChoiceCase{"BackgroundSix", background, 2, 6, false},
+                                           ChoiceCase{"BackgroundNegative", background, 2, -1, false},
+                                           ChoiceCase{"DirectionNew", direction, 1, 2, true},
+                                           ChoiceCase{"DirectionChecked", direction, 2, 2, false},
+                                           ChoiceCase{"DirectionZero", direction, 1, 0, false}),
+                         [](const ::testing::TestParamInfo<ChoiceCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 QImage picture(QRgb rgb)
 {
@@ -70,7 +90,7 @@ TEST(AviBackground, PictureModeNeedsAPictureFile)
 {
     CreditsModel model;
     EXPECT_FALSE(chooseAviBackgroundPicture(model));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::SameAsColour);
 }
 
 TEST(AviBackground, PictureStaysAvailableAfterSwitchingBackToColour)
@@ -78,15 +98,15 @@ TEST(AviBackground, PictureStaysAvailableAfterSwitchingBackToColour)
     CreditsModel model;
     const QImage image = picture(qRgb(1, 2, 3));
     ASSERT_TRUE(specifyAviBackground(model, QStringLiteral("/pictures/sky.bmp"), image));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundPicture);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::Picture);
 
     EXPECT_TRUE(chooseAviBackgroundColour(model));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::SameAsColour);
     EXPECT_EQ(model.settings.avibackground, QStringLiteral("/pictures/sky.bmp"));
     EXPECT_EQ(model.settings.aviBackgroundImage, image);
 
     EXPECT_TRUE(chooseAviBackgroundPicture(model));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundPicture);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::Picture);
     // Clicking the checked item again changes nothing.
     EXPECT_FALSE(chooseAviBackgroundPicture(model));
 }
@@ -104,7 +124,7 @@ TEST(AviBackground, NullPictureChangesNothing)
     CreditsModel model;
     EXPECT_FALSE(specifyAviBackground(model, QStringLiteral("/a.bmp"), QImage()));
     EXPECT_TRUE(model.settings.avibackground.isEmpty());
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::SameAsColour);
 }
 
 class AviBackgroundFile : public ::testing::Test
@@ -132,7 +152,7 @@ TEST_F(AviBackgroundFile, DecodedFileBecomesTheBackground)
     EXPECT_TRUE(prompter.empty());
     EXPECT_EQ(model.settings.avibackground, path);
     EXPECT_EQ(model.settings.aviBackgroundImage.pixel(0, 0), qRgb(10, 20, 30));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundPicture);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::Picture);
 }
 
 TEST_F(AviBackgroundFile, UndecodableFileWarnsAndFallsBackToColourKeepingThePicture)
@@ -146,7 +166,7 @@ TEST_F(AviBackgroundFile, UndecodableFileWarnsAndFallsBackToColourKeepingThePict
     ASSERT_EQ(prompter.entries().size(), 1u);
     EXPECT_EQ(prompter.entries()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(prompter.entries()[0].text, bad + QStringLiteral(" is not a valid picture format."));
-    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
+    EXPECT_EQ(model.settings.aviBackgroundMode, AviBackground::SameAsColour);
     EXPECT_EQ(model.settings.avibackground, good);
     EXPECT_FALSE(model.settings.aviBackgroundImage.isNull());
 }

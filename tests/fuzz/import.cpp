@@ -16,7 +16,7 @@ namespace {
 CreditsModel projectWithAHeadingMode()
 {
     CreditsModel model;
-    TextMode heading = standardCreditMode(CreditPart::Heading, QStringLiteral("Heading"), 1);
+    TextMode heading = standardCreditMode(CreditPart::Heading, QStringLiteral("Heading"), Background::Black);
     model.textModes.store(1, heading);
     return model;
 }

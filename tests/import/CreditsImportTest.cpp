@@ -222,7 +222,8 @@ TEST(CreditsImport, StandardTextModesAreReadableOnEveryBackground)
 {
     for (int background = 1; background <= 5; ++background) {
         for (CreditPart part : {CreditPart::Heading, CreditPart::Role, CreditPart::Name}) {
-            const TextMode mode = standardCreditMode(part, QStringLiteral("X"), background);
+            const TextMode mode =
+                standardCreditMode(part, QStringLiteral("X"), static_cast<Background>(background));
             const int brightness =
                 ((mode.color & 0xFF) + (mode.color >> 8 & 0xFF) + (mode.color >> 16 & 0xFF)) / 3;
             EXPECT_EQ(background == 5, brightness < 0x80) << background;

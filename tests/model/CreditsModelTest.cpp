@@ -92,11 +92,11 @@ TEST(CreditsModel, ResetEmptiesEveryTableButKeepsSettings)
     CreditsModel model;
     for (EntityKind kind : allEntityKinds)
         fill(model, kind, 3);
-    model.settings.format = FormatNtsc;
+    model.settings.format = VideoFormat::Ntsc;
     model.reset();
     for (EntityKind kind : allEntityKinds)
         EXPECT_EQ(model.liveCount(kind), 0);
-    EXPECT_EQ(model.settings.format, FormatNtsc);
+    EXPECT_EQ(model.settings.format, VideoFormat::Ntsc);
 }
 
 TEST(CreditsModel, FindTextModeIsCaseSensitiveAndLowestSlotWins)

@@ -22,7 +22,7 @@ struct Demo
     CreditsModel model;
     int modelHeight = 0;
 
-    explicit Demo(int ratio = Ratio16x9, int format = FormatPal)
+    explicit Demo(AspectRatio ratio = AspectRatio::SixteenNine, VideoFormat format = VideoFormat::Pal)
     {
         RecordingPrompter prompter;
         readProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model, prompter);
@@ -50,8 +50,8 @@ struct Demo
 struct FitCase
 {
     double seconds;
-    int ratio;
-    int format;
+    AspectRatio ratio;
+    VideoFormat format;
 };
 
 class ExactFit : public ::testing::TestWithParam<FitCase>
@@ -84,11 +84,11 @@ TEST_P(ExactFit, LastsTheTargetToWithinOneFrameWithPausesKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ExactFit,
-                         ::testing::Values(FitCase{30, Ratio16x9, FormatPal},
-                                           FitCase{60, Ratio16x9, FormatPal},
-                                           FitCase{90, Ratio16x9, FormatPal},
-                                           FitCase{60, Ratio4x3, FormatNtsc},
-                                           FitCase{90, Ratio4x3, FormatNtscFilm}));
+                         ::testing::Values(FitCase{30, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{60, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{90, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{60, AspectRatio::FourThree, VideoFormat::Ntsc},
+                                           FitCase{90, AspectRatio::FourThree, VideoFormat::NtscFilm}));
 
 class WholeRowsFit : public ::testing::TestWithParam<FitCase>
 {};
@@ -123,17 +123,18 @@ TEST_P(WholeRowsFit, EverySpeedMovesWholeRowsAndTheDurationIsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, WholeRowsFit,
-                         ::testing::Values(FitCase{30, Ratio16x9, FormatPal},
-                                           FitCase{60, Ratio16x9, FormatPal},
-                                           FitCase{90, Ratio16x9, FormatPal},
-                                           FitCase{30, Ratio4x3, FormatPal}, FitCase{60, Ratio4x3, FormatPal},
-                                           FitCase{90, Ratio4x3, FormatPal}));
+                         ::testing::Values(FitCase{30, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{60, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{90, AspectRatio::SixteenNine, VideoFormat::Pal},
+                                           FitCase{30, AspectRatio::FourThree, VideoFormat::Pal},
+                                           FitCase{60, AspectRatio::FourThree, VideoFormat::Pal},
+                                           FitCase{90, AspectRatio::FourThree, VideoFormat::Pal}));
 
 TEST(FitToDuration, NearestJudderFreeSpeedsAtFourToThree)
 {
     // At 25 frames a second and s = 1 the smooth speeds are the multiples of 25 px/s: the
     // 30-second factor gives about 46 and 73 px/s, which go to 50 and 75.
-    Demo demo(Ratio4x3, FormatPal);
+    Demo demo(AspectRatio::FourThree, VideoFormat::Pal);
     const FitResult result = demo.fit(30, true);
     ASSERT_EQ(result.after.size(), 2u);
     EXPECT_EQ(result.after[0].vel, 50);

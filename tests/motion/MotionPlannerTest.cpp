@@ -26,7 +26,7 @@ struct RollCase
     std::vector<Pan> pans;
     int modelHeight;
     double framerate = 25;
-    int direction = DirectionNormal;
+    Direction direction = Direction::Normal;
     bool planned = true;
     int count = 0;
     Positions first = {};  // the leading positions
@@ -48,7 +48,7 @@ struct PlannedRoll
     RecordingPrompter prompter;
 };
 
-void planInto(PlannedRoll &roll, const std::vector<Pan> &pans, int direction, double framerate,
+void planInto(PlannedRoll &roll, const std::vector<Pan> &pans, Direction direction, double framerate,
               int modelHeight)
 {
     const CreditsModel model = modelWith(pans, direction);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, RollTable,
                              RollCase{.name = "SingleReverse",
                                       .pans = {single},
                                       .modelHeight = 1000,
-                                      .direction = DirectionReverse,
+                                      .direction = Direction::Reverse,
                                       .count = 62,
                                       .first = {100, 100, 99, 99, 98},
                                       .last = {-49, -49, -50, -50}},
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, RollTable,
                                                {300, 5, 0, 25, 0, true},
                                                {500, 0, 0, 200, 0}},
                                       .modelHeight = 1000,
-                                      .direction = DirectionReverse,
+                                      .direction = Direction::Reverse,
                                       .count = 50 + 37,
                                       .first = {492, 484},
                                       .last = {-46, -50},
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, RollTable,
 class Planner : public ::testing::Test
 {
 protected:
-    void use(const std::vector<Pan> &pans, int direction = DirectionNormal)
+    void use(const std::vector<Pan> &pans, Direction direction = Direction::Normal)
     {
         model = modelWith(pans, direction);
     }
@@ -257,7 +257,7 @@ TEST_F(Planner, SimulationKeepsPositionsFromItsStart)
 
 TEST_F(Planner, ReverseSimulationKeepsPositionsAboveItsStart)
 {
-    use({single}, DirectionReverse);
+    use({single}, Direction::Reverse);
     ASSERT_TRUE(plan(1000));
     const Positions whole = positions();
 
@@ -336,7 +336,7 @@ TEST_F(Planner, ProgressGrowsToTheEndOfTheRoll)
 
 TEST_F(Planner, ReverseProgressCountsFromTheBottom)
 {
-    use({single}, DirectionReverse);
+    use({single}, Direction::Reverse);
     ASSERT_TRUE(plan(1000));
     EXPECT_EQ(progress.percents.front(), 90);
     EXPECT_EQ(progress.percents.back(), 100);

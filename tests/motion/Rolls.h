@@ -33,7 +33,7 @@ inline PanControl panControl(const Pan &pan)
 
 // Stores the pan controls in slots from the highest down, so that visiting them
 // in list order differs from visiting them in slot order.
-inline CreditsModel modelWith(const std::vector<Pan> &pans, int direction = DirectionNormal)
+inline CreditsModel modelWith(const std::vector<Pan> &pans, Direction direction = Direction::Normal)
 {
     CreditsModel model;
     model.settings.direction = direction;

@@ -95,8 +95,8 @@ protected:
 struct FormatCase
 {
     const char *name;
-    int format;
-    int ratio;
+    VideoFormat format;
+    AspectRatio ratio;
     int height;
     const char *fileRate;
     int frames;
@@ -107,10 +107,14 @@ struct FormatCase
 TEST_F(AviExportTest, OneFramePerPlannedPositionInEveryVideoFormat)
 {
     const FormatCase cases[] = {
-        {"PAL 4:3", FormatPal, Ratio4x3, 576, "25/1", 262, "00:10.440 of 00:10.480", "99%"},
-        {"PAL 16:9", FormatPal, Ratio16x9, 576, "25/1", 262, "00:10.440 of 00:10.480", "99%"},
-        {"NTSC 4:3", FormatNtsc, Ratio4x3, 480, "30/1", 313, "00:10.410 of 00:10.444", "99%"},
-        {"NTSC film rate 16:9", FormatNtscFilm, Ratio16x9, 480, "24/1", 250, "00:10.385 of 00:10.427", "99%"},
+        {"PAL 4:3", VideoFormat::Pal, AspectRatio::FourThree, 576, "25/1", 262, "00:10.440 of 00:10.480",
+         "99%"},
+        {"PAL 16:9", VideoFormat::Pal, AspectRatio::SixteenNine, 576, "25/1", 262, "00:10.440 of 00:10.480",
+         "99%"},
+        {"NTSC 4:3", VideoFormat::Ntsc, AspectRatio::FourThree, 480, "30/1", 313, "00:10.410 of 00:10.444",
+         "99%"},
+        {"NTSC film rate 16:9", VideoFormat::NtscFilm, AspectRatio::SixteenNine, 480, "24/1", 250,
+         "00:10.385 of 00:10.427", "99%"},
     };
     for (const FormatCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +167,7 @@ TEST_F(AviExportTest, TheProgressGoesThroughPlanningCompositionAndFrames)
 TEST_F(AviExportTest, DecodedFramesMatchTheAssembledFrames)
 {
     // 16:9 PAL composes with a stretch of 1.2: each position starts at row floor(p * 1.2 + 0.5).
-    CreditsModel model = creditsRoll({firstExample}, FormatPal, Ratio16x9);
+    CreditsModel model = creditsRoll({firstExample}, VideoFormat::Pal, AspectRatio::SixteenNine);
     const ExpectedRoll expected(model);
     const QString file = pathOf(QStringLiteral("roll.avi"));
     ASSERT_EQ(exportRoll(model, file).outcome, ExportOutcome::Completed);

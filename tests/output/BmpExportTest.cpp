@@ -19,12 +19,12 @@ namespace {
 // Stripes of many colours and heights down to row 900, a text and a pan
 // control at row 1000 (so modelHeight is 1000): a band cut one row off
 // shows at once.
-CreditsModel stripedModel(int format, int ratio)
+CreditsModel stripedModel(VideoFormat format, AspectRatio ratio)
 {
     CreditsModel model;
     model.settings.format = format;
     model.settings.ratio = ratio;
-    model.settings.background = BackgroundBlack;
+    model.settings.background = Background::Black;
     int v = 5;
     for (int i = 0; v < 900; ++i) {
         const int height = 3 + (i * 7) % 11;
@@ -88,8 +88,8 @@ protected:
 struct FrameCase
 {
     const char *name;
-    int format;
-    int ratio;
+    VideoFormat format;
+    AspectRatio ratio;
     int viewPosition;
     int firstRow; // of the composition with the output stretch
     int frameHeight;
@@ -99,12 +99,12 @@ struct FrameCase
 TEST_F(BmpExportTest, TheFrameIsTheBandOfTheStretchedCompositionAtTheViewPosition)
 {
     const FrameCase cases[] = {
-        {"PAL 4:3", FormatPal, Ratio4x3, 100, 100, 576, 1'244'214},
-        {"PAL 16:9", FormatPal, Ratio16x9, 100, 120, 576, 1'244'214},
-        {"NTSC 4:3", FormatNtsc, Ratio4x3, 100, 83, 480, 1'036'854},
-        {"NTSC 16:9", FormatNtsc, Ratio16x9, 100, 100, 480, 1'036'854},
-        {"NTSC film rate 4:3", FormatNtscFilm, Ratio4x3, 500, 417, 480, 1'036'854},
-        {"PAL 4:3 past the stripes", FormatPal, Ratio4x3, 700, 700, 576, 1'244'214},
+        {"PAL 4:3", VideoFormat::Pal, AspectRatio::FourThree, 100, 100, 576, 1'244'214},
+        {"PAL 16:9", VideoFormat::Pal, AspectRatio::SixteenNine, 100, 120, 576, 1'244'214},
+        {"NTSC 4:3", VideoFormat::Ntsc, AspectRatio::FourThree, 100, 83, 480, 1'036'854},
+        {"NTSC 16:9", VideoFormat::Ntsc, AspectRatio::SixteenNine, 100, 100, 480, 1'036'854},
+        {"NTSC film rate 4:3", VideoFormat::NtscFilm, AspectRatio::FourThree, 500, 417, 480, 1'036'854},
+        {"PAL 4:3 past the stripes", VideoFormat::Pal, AspectRatio::FourThree, 700, 700, 576, 1'244'214},
     };
     for (const FrameCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,13 +130,13 @@ TEST_F(BmpExportTest, TheFrameIsTheBandOfTheStretchedCompositionAtTheViewPositio
 
 TEST_F(BmpExportTest, AFrameOverTheAviBackgroundPicture)
 {
-    CreditsModel model = stripedModel(FormatPal, Ratio4x3);
+    CreditsModel model = stripedModel(VideoFormat::Pal, AspectRatio::FourThree);
     QImage picture(64, 48, QImage::Format_RGB32);
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x)
             picture.setPixel(x, y, qRgb(4 * x, 5 * y, 99));
     }
-    model.settings.aviBackgroundMode = AviBackgroundPicture;
+    model.settings.aviBackgroundMode = AviBackground::Picture;
     model.settings.aviBackgroundImage = picture;
     Composer composer(model);
     const QString path = pathOf(QStringLiteral("keyed.bmp"));
@@ -161,7 +161,7 @@ TEST_F(BmpExportTest, AFrameOverTheAviBackgroundPicture)
 
 TEST_F(BmpExportTest, ThePanBmpIsTheWholeUnstretchedModelAndTwentyRowsMore)
 {
-    CreditsModel model = stripedModel(FormatPal, Ratio16x9);
+    CreditsModel model = stripedModel(VideoFormat::Pal, AspectRatio::SixteenNine);
     Composer composer(model);
     const QString path = pathOf(QStringLiteral("pan.bmp"));
 
@@ -178,7 +178,7 @@ TEST_F(BmpExportTest, ThePanBmpIsTheWholeUnstretchedModelAndTwentyRowsMore)
 
 TEST_F(BmpExportTest, AFileThatCannotBeWrittenIsReportedAndTheViewIsRecomposed)
 {
-    CreditsModel model = stripedModel(FormatPal, Ratio4x3);
+    CreditsModel model = stripedModel(VideoFormat::Pal, AspectRatio::FourThree);
     Composer composer(model);
     const QString path = pathOf(QStringLiteral("missing folder/out.bmp"));
     const BmpExportResult results[] = {makeFrameBmp(composer, model.settings, 0, path),

@@ -16,12 +16,13 @@ inline const Pan firstExample{100, 0, 1, 100, 1};
 // A credits roll for the export tests: white role and name lines in two text
 // modes from row 120 down, and a bar whose bottom edge is row 1000, so that
 // modelHeight is 1000; the roll moves as the pan controls say.
-inline CreditsModel creditsRoll(const std::vector<Pan> &pans, int format = FormatPal, int ratio = Ratio4x3)
+inline CreditsModel creditsRoll(const std::vector<Pan> &pans, VideoFormat format = VideoFormat::Pal,
+                                AspectRatio ratio = AspectRatio::FourThree)
 {
     CreditsModel model = modelWith(pans);
     model.settings.format = format;
     model.settings.ratio = ratio;
-    model.settings.background = BackgroundBlue;
+    model.settings.background = Background::Blue;
     TextMode role;
     role.color = 0x00C0E0FF;
     role.size = 14;

@@ -36,12 +36,12 @@ QImage gradientPicture()
     return picture;
 }
 
-ProjectSettings settingsFor(int format, int aviBackgroundMode = AviBackgroundSameAsColour,
+ProjectSettings settingsFor(VideoFormat format, AviBackground aviBackgroundMode = AviBackground::SameAsColour,
                             const QImage &picture = QImage())
 {
     ProjectSettings settings;
     settings.format = format;
-    settings.background = BackgroundBlue;
+    settings.background = Background::Blue;
     settings.aviBackgroundMode = aviBackgroundMode;
     settings.aviBackgroundImage = picture;
     return settings;
@@ -68,7 +68,7 @@ TEST(FrameAssemblerTest, FramesAre720PixelsWideAndAsTallAsTheFormat)
 {
     const QImage model = numberedRows(1200);
     for (const auto &[format, height] :
-         {std::pair{FormatPal, 576}, {FormatNtsc, 480}, {FormatNtscFilm, 480}}) {
+         {std::pair{VideoFormat::Pal, 576}, {VideoFormat::Ntsc, 480}, {VideoFormat::NtscFilm, 480}}) {
         FrameAssembler assembler(settingsFor(format));
         const QImage &frame = assembler.assembleFrame(model, 0);
         EXPECT_EQ(frame.size(), QSize(720, height));
@@ -79,7 +79,7 @@ TEST(FrameAssemblerTest, FramesAre720PixelsWideAndAsTallAsTheFormat)
 TEST(FrameAssemblerTest, APlainFrameIsTheBandUnchanged)
 {
     const QImage model = numberedRows(1200);
-    FrameAssembler assembler(settingsFor(FormatPal));
+    FrameAssembler assembler(settingsFor(VideoFormat::Pal));
     EXPECT_FALSE(assembler.keyed());
     for (int top : {0, 1, 300, 1200 - 576}) {
         SCOPED_TRACE(top);
@@ -93,7 +93,7 @@ TEST(FrameAssemblerTest, APlainFrameIsTheBandUnchanged)
 TEST(FrameAssemblerTest, RowsOutsideTheModelImageShowTheBackgroundColour)
 {
     const QImage model = numberedRows(700);
-    FrameAssembler assembler(settingsFor(FormatNtsc));
+    FrameAssembler assembler(settingsFor(VideoFormat::Ntsc));
 
     assembler.assembleFrame(model, 100);
     const QImage &above = assembler.assembleFrame(model, -50);
@@ -112,7 +112,7 @@ TEST(FrameAssemblerTest, AKeyedFrameShowsThePictureWhereTheModelShowsItsBackgrou
 {
     const QImage model = numberedRows(1200);
     const QImage picture = gradientPicture();
-    FrameAssembler assembler(settingsFor(FormatPal, AviBackgroundPicture, picture));
+    FrameAssembler assembler(settingsFor(VideoFormat::Pal, AviBackground::Picture, picture));
     ASSERT_TRUE(assembler.keyed());
     const QImage backdrop = stretchedBackground(picture, 720, 576);
 
@@ -134,7 +134,7 @@ TEST(FrameAssemblerTest, AKeyedFrameShowsThePictureAboveTheModelImage)
 {
     const QImage model = numberedRows(1200);
     const QImage picture = gradientPicture();
-    FrameAssembler assembler(settingsFor(FormatPal, AviBackgroundPicture, picture));
+    FrameAssembler assembler(settingsFor(VideoFormat::Pal, AviBackground::Picture, picture));
     const QImage backdrop = stretchedBackground(picture, 720, 576);
 
     const QImage &frame = assembler.assembleFrame(model, -50);
@@ -147,7 +147,7 @@ TEST(FrameAssemblerTest, AKeyedFrameShowsThePictureAboveTheModelImage)
 TEST(FrameAssemblerTest, APictureModeWithoutAPictureGivesPlainFrames)
 {
     const QImage model = numberedRows(1200);
-    FrameAssembler assembler(settingsFor(FormatPal, AviBackgroundPicture, QImage()));
+    FrameAssembler assembler(settingsFor(VideoFormat::Pal, AviBackground::Picture, QImage()));
     EXPECT_FALSE(assembler.keyed());
     EXPECT_EQ(assembler.assembleFrame(model, 10), rows(model, 10, 576));
     EXPECT_TRUE(rowsAre(assembler.assembleFrame(model, -576), 0, 576, blueRgb));
@@ -156,7 +156,7 @@ TEST(FrameAssemblerTest, APictureModeWithoutAPictureGivesPlainFrames)
 TEST(FrameAssemblerTest, AKeptPictureIsNotUsedWhileTheModeIsTheBackgroundColour)
 {
     const QImage model = numberedRows(1200);
-    FrameAssembler assembler(settingsFor(FormatPal, AviBackgroundSameAsColour, gradientPicture()));
+    FrameAssembler assembler(settingsFor(VideoFormat::Pal, AviBackground::SameAsColour, gradientPicture()));
     EXPECT_FALSE(assembler.keyed());
     EXPECT_EQ(assembler.assembleFrame(model, 10), rows(model, 10, 576));
 }

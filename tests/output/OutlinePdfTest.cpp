@@ -57,7 +57,7 @@ protected:
     {
         if (!havePdfTools())
             GTEST_SKIP() << "pdfinfo and pdftoppm are not on PATH";
-        model.settings.background = BackgroundBlue;
+        model.settings.background = Background::Blue;
     }
 
     CreditsModel model;

@@ -3,6 +3,7 @@
 #include "ExpectedRoll.h"
 #include "QtPrinters.h"
 #include "RecordingPrompter.h"
+#include "model/EnumTable.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -45,9 +46,10 @@ RawVideoResult exportRaw(CreditsModel &model, QIODevice &out, Prompter &prompter
 
 TEST(RawVideoExport, TheAssembledFramesOneAfterTheOther)
 {
-    const std::pair<int, int> formats[] = {{FormatPal, Ratio16x9}, {FormatNtsc, Ratio4x3}};
+    const std::pair<VideoFormat, AspectRatio> formats[] = {{VideoFormat::Pal, AspectRatio::SixteenNine},
+                                                           {VideoFormat::Ntsc, AspectRatio::FourThree}};
     for (const auto &[format, ratio] : formats) {
-        SCOPED_TRACE(::testing::Message() << "format " << format << ", ratio " << ratio);
+        SCOPED_TRACE(::testing::Message() << "format " << numberOf(format) << ", ratio " << numberOf(ratio));
         Pan resting = firstExample;
         resting.pause = 1;
         CreditsModel model = creditsRoll({resting}, format, ratio);

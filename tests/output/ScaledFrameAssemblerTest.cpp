@@ -15,11 +15,11 @@ const QRgb blue = qRgb(0, 0, 255);
 const QRgb orange = qRgb(255, 160, 0);
 
 // A 4:3 page with an orange bar from model row 100 to 200 across the page.
-CreditsModel barModel(int ratio)
+CreditsModel barModel(AspectRatio ratio)
 {
     CreditsModel model;
     model.settings.ratio = ratio;
-    model.settings.background = BackgroundBlue;
+    model.settings.background = Background::Blue;
     addShape(model, boxShape(100, 0, 720, 100, rgbToColour(orange), LayerMiddle));
     addPanControl(model, 0);
     return model;
@@ -40,7 +40,7 @@ bool columnIs(const QImage &frame, int x, QRgb colour)
 // middle of the 16:9 frame with bars of the background colour.
 TEST(ScaledFrameAssembler, PlacesThePageInTheFrame)
 {
-    ScaledFrameAssembler assembler(barModel(Ratio4x3), {1280, 720});
+    ScaledFrameAssembler assembler(barModel(AspectRatio::FourThree), {1280, 720});
     const OutputPage &page = assembler.page();
     ASSERT_EQ(page.left(), 160);
     ASSERT_EQ(page.width(), 960);
@@ -63,7 +63,8 @@ TEST(ScaledFrameAssembler, PlacesThePageInTheFrame)
 
 TEST(ScaledFrameAssembler, TransparentBarsAndBackground)
 {
-    ScaledFrameAssembler assembler(barModel(Ratio4x3), {1280, 720}, ModelBackground::Transparent);
+    ScaledFrameAssembler assembler(barModel(AspectRatio::FourThree), {1280, 720},
+                                   ModelBackground::Transparent);
     const QImage &frame = assembler.assembleFrame(0);
     EXPECT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(frame.pixel(10, 10), QRgb{0});
@@ -74,8 +75,8 @@ TEST(ScaledFrameAssembler, TransparentBarsAndBackground)
 // With the AVI background picture, the picture fills the page where the model is bare.
 TEST(ScaledFrameAssembler, LaysThePageOverTheAviBackgroundPicture)
 {
-    CreditsModel model = barModel(Ratio16x9);
-    model.settings.aviBackgroundMode = AviBackgroundPicture;
+    CreditsModel model = barModel(AspectRatio::SixteenNine);
+    model.settings.aviBackgroundMode = AviBackground::Picture;
     model.settings.aviBackgroundImage = solidImage(16, 9, qRgb(10, 200, 30));
     ScaledFrameAssembler assembler(model, {1920, 1080});
     const QImage &frame = assembler.assembleFrame(0);

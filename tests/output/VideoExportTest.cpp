@@ -56,7 +56,7 @@ protected:
 
 TEST_F(VideoExportTest, ACompletedExportHoldsEveryPlannedFrameAndSaysSo)
 {
-    CreditsModel model = creditsRoll({quickRoll}, FormatNtsc, Ratio4x3);
+    CreditsModel model = creditsRoll({quickRoll}, VideoFormat::Ntsc, AspectRatio::FourThree);
     const QString file = pathOf(QStringLiteral("roll.mp4"));
     const VideoExportResult result = exportRoll(model, file, options(VideoCodec::H264));
     EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
@@ -122,7 +122,7 @@ TEST_F(VideoExportTest, AFileThatCannotBeMadeIsToldAndNotSaved)
 TEST_F(VideoExportTest, TransparentFramesLeaveTheAviBackgroundPictureOut)
 {
     CreditsModel model = creditsRoll({quickRoll});
-    model.settings.aviBackgroundMode = AviBackgroundPicture;
+    model.settings.aviBackgroundMode = AviBackground::Picture;
     model.settings.aviBackgroundImage = solidImage(16, 16, qRgb(30, 200, 90));
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent);

@@ -54,7 +54,7 @@ protected:
     QString writeSample(const char *name)
     {
         CreditsModel model;
-        model.settings.format = FormatNtscFilm;
+        model.settings.format = VideoFormat::NtscFilm;
         TextMode mode;
         mode.id = QStringLiteral("Title");
         model.textModes.store(1, mode);
@@ -73,8 +73,8 @@ protected:
     {
         for (EntityKind kind : allEntityKinds)
             EXPECT_EQ(m_model.liveCount(kind), 0);
-        EXPECT_EQ(m_model.settings.format, FormatNtsc);
-        EXPECT_EQ(m_model.settings.background, BackgroundRed);
+        EXPECT_EQ(m_model.settings.format, VideoFormat::Ntsc);
+        EXPECT_EQ(m_model.settings.background, Background::Red);
     }
 
     QTemporaryDir m_dir;
@@ -97,8 +97,8 @@ TEST_F(LoadProjectTest, LoadReadsTheProjectAndWritesNoSettings)
     EXPECT_EQ(result.editorDefaults.font, QStringLiteral("Arial"));
     EXPECT_EQ(m_observer.steps, (std::vector<QString>{QStringLiteral("new project"), "reading " + path}));
     EXPECT_TRUE(m_prompter.empty());
-    EXPECT_EQ(m_model.settings.format, FormatNtscFilm);
-    EXPECT_EQ(m_model.settings.background, BackgroundBlue); // as the file says
+    EXPECT_EQ(m_model.settings.format, VideoFormat::NtscFilm);
+    EXPECT_EQ(m_model.settings.background, Background::Blue); // as the file says
     for (EntityKind kind : allEntityKinds)
         EXPECT_EQ(m_model.liveCount(kind), 1);
     // Neither a missing key added nor the project among the recent files.
@@ -144,7 +144,7 @@ TEST_F(LoadProjectTest, CorruptFileStartsANewProjectAgain)
 TEST_F(LoadProjectTest, SettingOutOfRangeKeepsTheNewProjectDefault)
 {
     ASSERT_TRUE(load(fixture("values.qby")).loaded); // format 7
-    EXPECT_EQ(m_model.settings.format, FormatNtsc);
+    EXPECT_EQ(m_model.settings.format, VideoFormat::Ntsc);
 }
 
 TEST_F(LoadProjectTest, RelativePathIsLoadedAsAFullPath)

@@ -70,10 +70,10 @@ void expectEmpty(const CreditsModel &model)
 void checkValues(const CreditsModel &m)
 {
     // Settings: 7 is out of range, 4.5 rounds to the even 4.
-    EXPECT_EQ(m.settings.format, FormatPal);
-    EXPECT_EQ(m.settings.ratio, Ratio4x3);
-    EXPECT_EQ(m.settings.background, BackgroundGreen);
-    EXPECT_EQ(m.settings.direction, DirectionReverse);
+    EXPECT_EQ(m.settings.format, VideoFormat::Pal);
+    EXPECT_EQ(m.settings.ratio, AspectRatio::FourThree);
+    EXPECT_EQ(m.settings.background, Background::Green);
+    EXPECT_EQ(m.settings.direction, Direction::Reverse);
 
     ASSERT_EQ(m.textModes.liveCount(), 3);
     const TextMode &plain = m.textModes[1];
@@ -154,17 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"lowercase-root.qby",
                     ReadOutcome::NotValid,
                     {{MessageIcon::Warning, notValid}},
-                    [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, FormatPal); }},
+                    [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, VideoFormat::Pal); }},
         FixtureCase{
             "version-2.qby",
             ReadOutcome::UnsupportedVersion,
             {{MessageIcon::Warning,
               QStringLiteral("This revision of Quillaby cannot handle a project file of version 2.")}},
-            [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, FormatPal); }},
+            [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, VideoFormat::Pal); }},
         FixtureCase{"version-1-comma-0.qby",
                     ReadOutcome::Read,
                     {},
-                    [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, FormatNtsc); }},
+                    [](const CreditsModel &m) { EXPECT_EQ(m.settings.format, VideoFormat::Ntsc); }},
         FixtureCase{
             "unknown-textmode.qby",
             ReadOutcome::UnknownTextMode,
@@ -196,10 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_FALSE(m.pictures[1].hasImage());
                 EXPECT_TRUE(m.pictures[2].filename.isEmpty());
                 // An AVI background that cannot be read: mode 2, its path, no picture, no message.
-                EXPECT_EQ(m.settings.aviBackgroundMode, AviBackgroundPicture);
+                EXPECT_EQ(m.settings.aviBackgroundMode, AviBackground::Picture);
                 EXPECT_EQ(m.settings.avibackground, QStringLiteral("missing-background.bmp"));
                 EXPECT_TRUE(m.settings.aviBackgroundImage.isNull());
-                EXPECT_EQ(m.settings.background, BackgroundRed);
+                EXPECT_EQ(m.settings.background, Background::Red);
             }},
         FixtureCase{"external-entity.qby", ReadOutcome::Read, {}, [](const CreditsModel &m) {
                         EXPECT_EQ(m.textModes[1].id, QStringLiteral("&secret;&lol2;"));

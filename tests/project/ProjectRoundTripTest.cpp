@@ -103,11 +103,11 @@ protected:
     CreditsModel sampleModel() const
     {
         CreditsModel model;
-        model.settings.format = FormatNtscFilm;
-        model.settings.ratio = Ratio4x3;
-        model.settings.background = BackgroundWhite;
-        model.settings.direction = DirectionReverse;
-        model.settings.aviBackgroundMode = AviBackgroundPicture;
+        model.settings.format = VideoFormat::NtscFilm;
+        model.settings.ratio = AspectRatio::FourThree;
+        model.settings.background = Background::White;
+        model.settings.direction = Direction::Reverse;
+        model.settings.aviBackgroundMode = AviBackground::Picture;
         model.settings.avibackground = path("logo.bmp");
 
         // Slots out of row order, so that the file's order is the rows' order.

@@ -15,7 +15,7 @@ constexpr QRgb blue = qRgb(0, 0, 255);
 class ComposerTest : public ::testing::Test
 {
 protected:
-    ComposerTest() { model.settings.ratio = Ratio16x9; } // 480 rows per view
+    ComposerTest() { model.settings.ratio = AspectRatio::SixteenNine; } // 480 rows per view
 
     CompositionResult compose(bool pageFlag = false, double stretch = 1)
     {
@@ -230,7 +230,7 @@ TEST_F(ComposerTest, LaterListRowIsDrawnOnTop)
 
 struct GuideCase
 {
-    int background;
+    Background background;
     QRgb guide;
 };
 
@@ -256,11 +256,11 @@ TEST_P(PageGuides, DottedRowsInTheComplementColourAtEachScreenful)
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveBackgrounds, PageGuides,
-                         ::testing::Values(GuideCase{BackgroundBlack, qRgb(255, 255, 255)},
-                                           GuideCase{BackgroundBlue, qRgb(255, 255, 0)},
-                                           GuideCase{BackgroundRed, qRgb(0, 255, 255)},
-                                           GuideCase{BackgroundGreen, qRgb(255, 0, 255)},
-                                           GuideCase{BackgroundWhite, qRgb(0, 0, 0)}));
+                         ::testing::Values(GuideCase{Background::Black, qRgb(255, 255, 255)},
+                                           GuideCase{Background::Blue, qRgb(255, 255, 0)},
+                                           GuideCase{Background::Red, qRgb(0, 255, 255)},
+                                           GuideCase{Background::Green, qRgb(255, 0, 255)},
+                                           GuideCase{Background::White, qRgb(0, 0, 0)}));
 
 TEST_F(ComposerTest, GuidesLieUnderEntitiesAndOnlyWhenAsked)
 {
@@ -285,7 +285,7 @@ TEST_F(ComposerTest, GuidesFollowTheStretch)
 TEST_F(ComposerTest, BackgroundColourClearsTheImage)
 {
     addPanControl(model, 10);
-    model.settings.background = BackgroundGreen;
+    model.settings.background = Background::Green;
     compose();
     EXPECT_EQ(pixel(0, 0), qRgb(0, 255, 0));
     EXPECT_EQ(pixel(719, composer.modelImage().height() - 1), qRgb(0, 255, 0));

@@ -9,8 +9,8 @@ namespace {
 
 struct FormatCase
 {
-    int format;
-    int ratio;
+    VideoFormat format;
+    AspectRatio ratio;
     int viewHeight;
     int frameHeight;
     double frameRate;
@@ -34,17 +34,18 @@ TEST_P(OutputGeometry, FollowsFormatAndRatio)
     EXPECT_NEAR(outputStretch(settings) * ViewHeight(settings), FrameHeight(settings), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(FourStretches, OutputGeometry,
-                         ::testing::Values(FormatCase{FormatPal, Ratio4x3, 576, 576, 25, 1.0},
-                                           FormatCase{FormatPal, Ratio16x9, 480, 576, 25, 1.2},
-                                           FormatCase{FormatNtsc, Ratio4x3, 576, 480, 29.97, 5.0 / 6.0},
-                                           FormatCase{FormatNtsc, Ratio16x9, 480, 480, 29.97, 1.0},
-                                           FormatCase{FormatNtscFilm, Ratio4x3, 576, 480, 23.976, 5.0 / 6.0},
-                                           FormatCase{FormatNtscFilm, Ratio16x9, 480, 480, 23.976, 1.0}));
+INSTANTIATE_TEST_SUITE_P(
+    FourStretches, OutputGeometry,
+    ::testing::Values(FormatCase{VideoFormat::Pal, AspectRatio::FourThree, 576, 576, 25, 1.0},
+                      FormatCase{VideoFormat::Pal, AspectRatio::SixteenNine, 480, 576, 25, 1.2},
+                      FormatCase{VideoFormat::Ntsc, AspectRatio::FourThree, 576, 480, 29.97, 5.0 / 6.0},
+                      FormatCase{VideoFormat::Ntsc, AspectRatio::SixteenNine, 480, 480, 29.97, 1.0},
+                      FormatCase{VideoFormat::NtscFilm, AspectRatio::FourThree, 576, 480, 23.976, 5.0 / 6.0},
+                      FormatCase{VideoFormat::NtscFilm, AspectRatio::SixteenNine, 480, 480, 23.976, 1.0}));
 
 struct BackgroundCase
 {
-    int background;
+    Background background;
     QRgb colour;
     QRgb guide;
 };
@@ -63,16 +64,16 @@ TEST_P(Backgrounds, ColourAndComplementaryGuide)
 
 INSTANTIATE_TEST_SUITE_P(
     FiveColours, Backgrounds,
-    ::testing::Values(BackgroundCase{BackgroundBlack, qRgb(0, 0, 0), qRgb(255, 255, 255)},
-                      BackgroundCase{BackgroundBlue, qRgb(0, 0, 255), qRgb(255, 255, 0)},
-                      BackgroundCase{BackgroundRed, qRgb(255, 0, 0), qRgb(0, 255, 255)},
-                      BackgroundCase{BackgroundGreen, qRgb(0, 255, 0), qRgb(255, 0, 255)},
-                      BackgroundCase{BackgroundWhite, qRgb(255, 255, 255), qRgb(0, 0, 0)}));
+    ::testing::Values(BackgroundCase{Background::Black, qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                      BackgroundCase{Background::Blue, qRgb(0, 0, 255), qRgb(255, 255, 0)},
+                      BackgroundCase{Background::Red, qRgb(255, 0, 0), qRgb(0, 255, 255)},
+                      BackgroundCase{Background::Green, qRgb(0, 255, 0), qRgb(255, 0, 255)},
+                      BackgroundCase{Background::White, qRgb(255, 255, 255), qRgb(0, 0, 0)}));
 
 TEST(Backgrounds, ModelColoursKeepRedInTheLowByte)
 {
-    EXPECT_EQ(backgroundColour(BackgroundRed), 0x000000FF);
-    EXPECT_EQ(backgroundColour(BackgroundBlue), 0x00FF0000);
+    EXPECT_EQ(backgroundColour(Background::Red), 0x000000FF);
+    EXPECT_EQ(backgroundColour(Background::Blue), 0x00FF0000);
     EXPECT_EQ(rgbToColour(colourToRgb(0x00123456)), 0x00123456);
     // The high byte of a model colour carries nothing.
     EXPECT_EQ(colourToRgb(0x7F000000), qRgb(0, 0, 0));

@@ -36,7 +36,7 @@ class PrinterMode : public ::testing::Test
 protected:
     PrinterMode()
     {
-        model.settings.background = BackgroundRed;
+        model.settings.background = Background::Red;
         Shape shape = boxShape(100, 100, 200, 100, 0x0000FF00, LayerFront);
         shape.borderwidth = 1;
         addShape(model, shape);

@@ -20,12 +20,12 @@ namespace {
 
 // Text of three alignments, shapes with hatches, a thick border and xor, a
 // picture with a transparent colour: what a tile seam or a scale could spoil.
-CreditsModel mixedModel(int format, int ratio)
+CreditsModel mixedModel(VideoFormat format, AspectRatio ratio)
 {
     CreditsModel model;
     model.settings.format = format;
     model.settings.ratio = ratio;
-    model.settings.background = BackgroundBlue;
+    model.settings.background = Background::Blue;
     TextMode title;
     title.size = 30;
     title.bold = true;
@@ -185,8 +185,8 @@ QImage dvdFrame(CreditsModel &model, int position)
 
 struct TileCase
 {
-    int format;
-    int ratio;
+    VideoFormat format;
+    AspectRatio ratio;
     QSize frame;
     bool transparent;
 };
@@ -215,26 +215,27 @@ TEST_P(TiledComposition, TilesJoinWithoutSeams)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TiledComposition,
-                         ::testing::Values(TileCase{FormatPal, Ratio4x3, QSize(384, 216), false},
-                                           TileCase{FormatPal, Ratio16x9, QSize(400, 225), true},
-                                           TileCase{FormatNtsc, Ratio4x3, QSize(320, 180), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TiledComposition,
+    ::testing::Values(TileCase{VideoFormat::Pal, AspectRatio::FourThree, QSize(384, 216), false},
+                      TileCase{VideoFormat::Pal, AspectRatio::SixteenNine, QSize(400, 225), true},
+                      TileCase{VideoFormat::Ntsc, AspectRatio::FourThree, QSize(320, 180), false}));
 
 TEST(OutputPage, MapsTheViewOntoTheFrame)
 {
     struct Case
     {
-        int format;
-        int ratio;
+        VideoFormat format;
+        AspectRatio ratio;
         QSize frame;
         int left, width;
         double kx, ky;
     };
     const Case cases[] = {
-        {FormatPal, Ratio16x9, {1920, 1080}, 0, 1920, 1920 / 720.0, 1080 / 480.0},
-        {FormatPal, Ratio4x3, {1920, 1080}, 240, 1440, 2, 1080 / 576.0},
-        {FormatNtsc, Ratio4x3, {1280, 720}, 160, 960, 960 / 720.0, 1.25},
-        {FormatNtscFilm, Ratio16x9, {3840, 2160}, 0, 3840, 3840 / 720.0, 4.5},
+        {VideoFormat::Pal, AspectRatio::SixteenNine, {1920, 1080}, 0, 1920, 1920 / 720.0, 1080 / 480.0},
+        {VideoFormat::Pal, AspectRatio::FourThree, {1920, 1080}, 240, 1440, 2, 1080 / 576.0},
+        {VideoFormat::Ntsc, AspectRatio::FourThree, {1280, 720}, 160, 960, 960 / 720.0, 1.25},
+        {VideoFormat::NtscFilm, AspectRatio::SixteenNine, {3840, 2160}, 0, 3840, 3840 / 720.0, 4.5},
     };
     for (const Case &c : cases) {
         ProjectSettings settings;
@@ -247,7 +248,7 @@ TEST(OutputPage, MapsTheViewOntoTheFrame)
         EXPECT_DOUBLE_EQ(page.ky(), c.ky);
     }
     ProjectSettings settings;
-    settings.ratio = Ratio16x9;
+    settings.ratio = AspectRatio::SixteenNine;
     const OutputPage page(settings, {1920, 1080});
     EXPECT_EQ(page.frameTop(3), 7); // 6.75 rounds up
     EXPECT_EQ(page.frameTop(2), 5); // 4.5 ties go up
@@ -256,8 +257,8 @@ TEST(OutputPage, MapsTheViewOntoTheFrame)
 
 struct SameCase
 {
-    int format;
-    int ratio;
+    VideoFormat format;
+    AspectRatio ratio;
 };
 
 class SamePicture : public ::testing::TestWithParam<SameCase>
@@ -280,8 +281,10 @@ TEST_P(SamePicture, DownscaledHdFrameMatchesTheDvdFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SamePicture,
-                         ::testing::Values(SameCase{FormatPal, Ratio4x3}, SameCase{FormatPal, Ratio16x9},
-                                           SameCase{FormatNtsc, Ratio16x9}, SameCase{FormatNtsc, Ratio4x3}));
+                         ::testing::Values(SameCase{VideoFormat::Pal, AspectRatio::FourThree},
+                                           SameCase{VideoFormat::Pal, AspectRatio::SixteenNine},
+                                           SameCase{VideoFormat::Ntsc, AspectRatio::SixteenNine},
+                                           SameCase{VideoFormat::Ntsc, AspectRatio::FourThree}));
 
 // The energy of an image's finest detail: how much it differs from its own
 // three-pixel box blur, summed over its grey levels.
@@ -309,7 +312,7 @@ double fineDetail(const QImage &image)
 // full ink within two pixels.
 TEST(Sharpness, TextAt1080pIsComposedNotScaledUp)
 {
-    CreditsModel model = mixedModel(FormatPal, Ratio4x3);
+    CreditsModel model = mixedModel(VideoFormat::Pal, AspectRatio::FourThree);
     const QImage dvd = dvdFrame(model, 0);
     const OutputPage page(model.settings, {1920, 1080});
     TiledComposer composer(model, page, ModelBackground::Colour);
@@ -320,7 +323,7 @@ TEST(Sharpness, TextAt1080pIsComposedNotScaledUp)
     // A tall "I" alone: on its middle row the ink starts with at most two
     // partly covered pixels.
     CreditsModel stem;
-    stem.settings.background = BackgroundBlack;
+    stem.settings.background = Background::Black;
     TextMode big;
     big.size = 40;
     big.font = QStringLiteral("DejaVu Sans");

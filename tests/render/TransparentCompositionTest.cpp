@@ -1,3 +1,4 @@
+#include "model/EnumTable.h"
 #include "render/ColourConversion.h"
 #include "render/Composer.h"
 #include "render/Geometry.h"
@@ -25,7 +26,7 @@ class TransparentCompositionTest : public ::testing::Test
 protected:
     TransparentCompositionTest()
     {
-        model.settings.ratio = Ratio16x9;
+        model.settings.ratio = AspectRatio::SixteenNine;
         TextMode names;
         names.size = 40;
         names.bold = true;
@@ -107,8 +108,9 @@ TEST_F(TransparentCompositionTest, BareBackgroundIsTransparentAndWhatIsDrawnOpaq
 // colour, copy-mode shapes, and (drawn as over the background) a shape in xor mode.
 TEST_F(TransparentCompositionTest, OverTheBackgroundColourItEqualsTheOpaqueComposition)
 {
-    for (int background = BackgroundBlack; background <= BackgroundWhite; ++background) {
-        SCOPED_TRACE(background);
+    for (Background background :
+         {Background::Black, Background::Blue, Background::Red, Background::Green, Background::White}) {
+        SCOPED_TRACE(numberOf(background));
         model.settings.background = background;
         const QImage opaque = compose(ModelBackground::Colour);
         ASSERT_EQ(opaque.format(), QImage::Format_RGB32);

@@ -44,10 +44,10 @@ TEST_F(NewProjectTest, FirstStartCreatesEveryKeyWithItsDefaultInOrder)
                                   "fillcolor=16776960\npanpause=0\npanacc=1\npanvel=100\npandec=1\n"
                                   "separatewindow=0\n"));
     EXPECT_EQ(editor, EditorDefaults());
-    EXPECT_EQ(m_model.settings.format, FormatPal);
-    EXPECT_EQ(m_model.settings.ratio, Ratio16x9);
-    EXPECT_EQ(m_model.settings.background, BackgroundBlue);
-    EXPECT_EQ(m_model.settings.direction, DirectionNormal);
+    EXPECT_EQ(m_model.settings.format, VideoFormat::Pal);
+    EXPECT_EQ(m_model.settings.ratio, AspectRatio::SixteenNine);
+    EXPECT_EQ(m_model.settings.background, Background::Blue);
+    EXPECT_EQ(m_model.settings.direction, Direction::Normal);
 }
 
 TEST_F(NewProjectTest, LaterVersionReadsTheKeysThatExistAndAddsNone)
@@ -56,7 +56,7 @@ TEST_F(NewProjectTest, LaterVersionReadsTheKeysThatExistAndAddsNone)
     const QByteArray before = bytes();
     const EditorDefaults editor = startNewProject(m_model, m_settings);
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(m_model.settings.ratio, Ratio4x3);
+    EXPECT_EQ(m_model.settings.ratio, AspectRatio::FourThree);
     EXPECT_EQ(editor.font, QStringLiteral("Arial"));
     EXPECT_EQ(editor.size, 14);
 }
@@ -67,8 +67,8 @@ TEST_F(NewProjectTest, ReadingTheDefaultsAloneWritesNothing)
     const QByteArray before = bytes();
     const NewProjectDefaults defaults = readNewProjectDefaults(m_settings);
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(defaults.ratio, Ratio4x3);
-    EXPECT_EQ(defaults.format, FormatPal);
+    EXPECT_EQ(defaults.ratio, AspectRatio::FourThree);
+    EXPECT_EQ(defaults.format, VideoFormat::Pal);
     EXPECT_EQ(defaults.editor.font, QStringLiteral("Arial"));
     EXPECT_EQ(defaults.editor, completeNewProjectDefaults(m_settings).editor);
     EXPECT_NE(bytes(), before);
@@ -76,14 +76,14 @@ TEST_F(NewProjectTest, ReadingTheDefaultsAloneWritesNothing)
 
 TEST_F(NewProjectTest, ProjectSettingsOutOfRangeStayAsTheyWere)
 {
-    m_model.settings.ratio = Ratio4x3;
-    m_model.settings.format = FormatNtsc;
+    m_model.settings.ratio = AspectRatio::FourThree;
+    m_model.settings.format = VideoFormat::Ntsc;
     writeSettings("ratio=3\nformat=abc\nbackground=5.9\ndirection=2\n");
     startNewProject(m_model, m_settings);
-    EXPECT_EQ(m_model.settings.ratio, Ratio4x3);
-    EXPECT_EQ(m_model.settings.format, FormatNtsc);
-    EXPECT_EQ(m_model.settings.background, BackgroundWhite); // cut down
-    EXPECT_EQ(m_model.settings.direction, DirectionReverse);
+    EXPECT_EQ(m_model.settings.ratio, AspectRatio::FourThree);
+    EXPECT_EQ(m_model.settings.format, VideoFormat::Ntsc);
+    EXPECT_EQ(m_model.settings.background, Background::White); // cut down
+    EXPECT_EQ(m_model.settings.direction, Direction::Reverse);
 }
 
 TEST_F(NewProjectTest, EmptiesTheModelAndKeepsTheAviBackgroundPicturePath)
@@ -91,13 +91,13 @@ TEST_F(NewProjectTest, EmptiesTheModelAndKeepsTheAviBackgroundPicturePath)
     m_model.textModes.store(1, {});
     m_model.panControls.store(3, {});
     m_model.settings.avibackground = QStringLiteral("/pictures/sky.bmp");
-    m_model.settings.aviBackgroundMode = AviBackgroundPicture;
+    m_model.settings.aviBackgroundMode = AviBackground::Picture;
 
     startNewProject(m_model, m_settings);
 
     for (EntityKind kind : allEntityKinds)
         EXPECT_EQ(m_model.liveCount(kind), 0);
-    EXPECT_EQ(m_model.settings.aviBackgroundMode, AviBackgroundSameAsColour);
+    EXPECT_EQ(m_model.settings.aviBackgroundMode, AviBackground::SameAsColour);
     EXPECT_EQ(m_model.settings.avibackground, QStringLiteral("/pictures/sky.bmp"));
 }
 

@@ -203,7 +203,7 @@ TEST_F(UndoTest, SettingsStepsLayTheWindowOutAgain)
     EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Format NTSC"));
     undoByKey();
     EXPECT_TRUE(action(QStringLiteral("menuVF_0"))->isChecked());
-    EXPECT_EQ(form->model().settings.format, FormatPal);
+    EXPECT_EQ(form->model().settings.format, VideoFormat::Pal);
     EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Aspect Ratio 4:3"));
     undoByKey();
     EXPECT_TRUE(action(QStringLiteral("menuR_1"))->isChecked());

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "QtPrinters.h"
 #include "WindowFixture.h"
+#include "model/EnumTable.h"
 #include "ui/view/PictureForm.h"
 #include "ui/view/ViewPicture.h"
 
@@ -43,19 +44,23 @@ TEST_F(SettingsMenuTest, ChoosingAnotherItemChangesTheProject)
         const char *item;
         const char *group;
         int count;
-        int ProjectSettings::*setting;
+        int (*setting)(const ProjectSettings &); // the number files store
         int value;
     };
     const Case cases[] = {
-        {"menuVF_2", "menuVF_", 3, &ProjectSettings::format, FormatNtscFilm},
-        {"menuR_0", "menuR_", 2, &ProjectSettings::ratio, Ratio4x3},
-        {"menuB_4", "menuB_", 5, &ProjectSettings::background, BackgroundWhite},
-        {"menuD_1", "menuD_", 2, &ProjectSettings::direction, DirectionReverse},
+        {"menuVF_2", "menuVF_", 3, [](const ProjectSettings &s) { return numberOf(s.format); },
+         numberOf(VideoFormat::NtscFilm)},
+        {"menuR_0", "menuR_", 2, [](const ProjectSettings &s) { return numberOf(s.ratio); },
+         numberOf(AspectRatio::FourThree)},
+        {"menuB_4", "menuB_", 5, [](const ProjectSettings &s) { return numberOf(s.background); },
+         numberOf(Background::White)},
+        {"menuD_1", "menuD_", 2, [](const ProjectSettings &s) { return numberOf(s.direction); },
+         numberOf(Direction::Reverse)},
     };
     for (const Case &c : cases) {
         start();
         click(QString::fromLatin1(c.item));
-        EXPECT_EQ(form->model().settings.*c.setting, c.value) << c.item;
+        EXPECT_EQ(c.setting(form->model().settings), c.value) << c.item;
         EXPECT_EQ(checkedItems(*form, QString::fromLatin1(c.group), c.count),
                   QStringList{QString::fromLatin1(c.item)});
         EXPECT_TRUE(modified()) << c.item;

@@ -1,5 +1,6 @@
 #include "ProjectInfo.h"
 
+#include "model/EnumTable.h"
 #include "model/RowOrder.h"
 #include "motion/RollSpeed.h"
 #include "output/VideoGeometry.h"
@@ -70,11 +71,11 @@ QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &c
     QJsonObject info{
         {QStringLiteral("modelHeight"), composition.modelHeight},
         {QStringLiteral("modelTop"), composition.modelTop},
-        {QStringLiteral("format"), settings.format},
-        {QStringLiteral("ratio"), settings.ratio},
-        {QStringLiteral("background"), settings.background},
-        {QStringLiteral("aviBackgroundMode"), settings.aviBackgroundMode},
-        {QStringLiteral("direction"), settings.direction},
+        {QStringLiteral("format"), numberOf(settings.format)},
+        {QStringLiteral("ratio"), numberOf(settings.ratio)},
+        {QStringLiteral("background"), numberOf(settings.background)},
+        {QStringLiteral("aviBackgroundMode"), numberOf(settings.aviBackgroundMode)},
+        {QStringLiteral("direction"), numberOf(settings.direction)},
         {QStringLiteral("frameWidth"), ModelWidth},
         {QStringLiteral("frameHeight"), FrameHeight(settings)},
         {QStringLiteral("viewHeight"), ViewHeight(settings)},

@@ -3,6 +3,7 @@
 #include "MenuItems.h"
 #include "document/ProjectDocument.h"
 #include "document/SettingsCommands.h"
+#include "model/SettingChoices.h"
 #include "ui/dialogs/FileDialog.h"
 
 #include <QAction>
@@ -20,12 +21,24 @@ QMenu *addSubmenu(QMenu *menu, const QString &name, const QString &caption)
     return submenu;
 }
 
-// Checks the item of a group for a 1-based setting value.
-void checkValue(QActionGroup *group, int value)
+// The step of choosing an AVI background mode: "AVI Background Color" or "AVI Background Picture".
+QString aviBackgroundStepText(AviBackground mode)
+{
+    return QStringLiteral("AVI Background ") + settingName(mode);
+}
+
+QString captionOf(AviBackground mode)
+{
+    return textOf(settingChoices<AviBackground>(), &SettingChoice<AviBackground>::caption, mode);
+}
+
+// Checks the item of the setting's value.
+template <typename Setting> void checkValue(QActionGroup *group, Setting value)
 {
     const QList<QAction *> items = group->actions();
+    const qsizetype position = positionOf(settingChoices<Setting>(), value);
     for (qsizetype i = 0; i < items.size(); ++i)
-        items[i]->setChecked(i + 1 == value);
+        items[i]->setChecked(i == position);
 }
 
 } // namespace
@@ -36,11 +49,18 @@ SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDi
       m_menu(new QMenu(QStringLiteral("&Settings"), parent))
 {
     m_menu->setObjectName(QStringLiteral("menuSettings"));
-    createVideoFormatMenu();
-    createAspectRatioMenu();
-    createBackgroundMenu();
+    m_formats = createSettingMenu(QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"),
+                                  QStringLiteral("menuVF_"), QStringLiteral("Format "), chooseVideoFormat);
+    m_ratios =
+        createSettingMenu(QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"),
+                          QStringLiteral("menuR_"), QStringLiteral("Aspect Ratio "), chooseAspectRatio);
+    m_backgrounds = createSettingMenu(QStringLiteral("menuBackground"), QStringLiteral("&Background Color"),
+                                      QStringLiteral("menuB_"), QStringLiteral("Background "),
+                                      quillaby::chooseBackground);
     createAviBackgroundMenu();
-    createRollDirectionMenu();
+    m_directions =
+        createSettingMenu(QStringLiteral("menuRollDirection"), QStringLiteral("Roll &Direction"),
+                          QStringLiteral("menuD_"), QStringLiteral("Roll Direction "), chooseRollDirection);
     m_separateWindow = addMenuItem(m_menu, QStringLiteral("menuV"), QStringLiteral("Separate &View Window"));
     m_separateWindow->setCheckable(true);
     connect(m_separateWindow, &QAction::triggered, this, &SettingsMenu::separateWindowToggled);
@@ -48,55 +68,34 @@ SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDi
     showSettings();
 }
 
-QActionGroup *SettingsMenu::createGroup(QMenu *menu, const QString &namePrefix, const QStringList &captions,
-                                        void (SettingsMenu::*chosen)(int))
+template <typename Setting>
+QActionGroup *SettingsMenu::createSettingMenu(const QString &name, const QString &caption,
+                                              const QString &itemPrefix, const QString &stepKind,
+                                              bool (*choose)(CreditsModel &, Setting))
 {
+    QMenu *menu = addSubmenu(m_menu, name, caption);
     auto *group = new QActionGroup(this);
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        QAction *item = addMenuItem(menu, namePrefix + QString::number(i), captions[i]);
+    const std::span<const SettingChoice<Setting>> choices = settingChoices<Setting>();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        QAction *item =
+            addMenuItem(menu, itemPrefix + QString::number(i), QString::fromLatin1(choices[i].caption));
         item->setCheckable(true);
         group->addAction(item);
-        const int index = static_cast<int>(i);
-        connect(item, &QAction::triggered, this, [this, chosen, index] { (this->*chosen)(index); });
+        const Setting value = choices[i].value;
+        const QString text = stepKind + settingName(value);
+        connect(item, &QAction::triggered, this, [this, text, value, choose] {
+            change(text, [value, choose](CreditsModel &model) { return choose(model, value); });
+        });
     }
     return group;
-}
-
-void SettingsMenu::createVideoFormatMenu()
-{
-    QMenu *menu = addSubmenu(m_menu, QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"));
-    m_formats = createGroup(menu, QStringLiteral("menuVF_"),
-                            {QStringLiteral("&1 PAL DVD (720 x 576, 25 fps)"),
-                             QStringLiteral("&2 NTSC DVD (720 x 480, 29.97 fps)"),
-                             QStringLiteral("&3 NTSC DVD film rate (720 x 480, 23.976 fps)")},
-                            &SettingsMenu::chooseFormat);
-}
-
-void SettingsMenu::createAspectRatioMenu()
-{
-    QMenu *menu = addSubmenu(m_menu, QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"));
-    m_ratios = createGroup(menu, QStringLiteral("menuR_"),
-                           {QStringLiteral("&1 original (4:3)"), QStringLiteral("&2 widescreen (16:9)")},
-                           &SettingsMenu::chooseRatio);
-}
-
-void SettingsMenu::createBackgroundMenu()
-{
-    QMenu *menu = addSubmenu(m_menu, QStringLiteral("menuBackground"), QStringLiteral("&Background Color"));
-    m_backgrounds =
-        createGroup(menu, QStringLiteral("menuB_"),
-                    {QStringLiteral("&1 black"), QStringLiteral("&2 blue"), QStringLiteral("&3 red"),
-                     QStringLiteral("&4 green"), QStringLiteral("&5 white")},
-                    &SettingsMenu::chooseBackground);
 }
 
 void SettingsMenu::createAviBackgroundMenu()
 {
     QMenu *menu = addSubmenu(m_menu, QStringLiteral("menuAviBackground"), QStringLiteral("&AVI Background"));
     auto *group = new QActionGroup(this);
-    m_sameAsBackground =
-        addMenuItem(menu, QStringLiteral("menuAn"), QStringLiteral("&1 same as background color"));
-    m_pictureFile = addMenuItem(menu, QStringLiteral("menuAp"), QStringLiteral("&2 <picture file>"));
+    m_sameAsBackground = addMenuItem(menu, QStringLiteral("menuAn"), captionOf(AviBackground::SameAsColour));
+    m_pictureFile = addMenuItem(menu, QStringLiteral("menuAp"), captionOf(AviBackground::Picture));
     for (QAction *item : {m_sameAsBackground, m_pictureFile}) {
         item->setCheckable(true);
         group->addAction(item);
@@ -109,14 +108,6 @@ void SettingsMenu::createAviBackgroundMenu()
     connect(specify, &QAction::triggered, this, &SettingsMenu::specifyPictureFile);
 }
 
-void SettingsMenu::createRollDirectionMenu()
-{
-    QMenu *menu = addSubmenu(m_menu, QStringLiteral("menuRollDirection"), QStringLiteral("Roll &Direction"));
-    m_directions = createGroup(menu, QStringLiteral("menuD_"),
-                               {QStringLiteral("&1 normal"), QStringLiteral("&2 reverse")},
-                               &SettingsMenu::chooseDirection);
-}
-
 void SettingsMenu::showSettings()
 {
     const ProjectSettings &settings = m_document.model().settings;
@@ -125,8 +116,8 @@ void SettingsMenu::showSettings()
     checkValue(m_ratios, settings.ratio);
     checkValue(m_backgrounds, settings.background);
     checkValue(m_directions, settings.direction);
-    m_sameAsBackground->setChecked(settings.aviBackgroundMode == AviBackgroundSameAsColour);
-    m_pictureFile->setChecked(settings.aviBackgroundMode == AviBackgroundPicture);
+    m_sameAsBackground->setChecked(settings.aviBackgroundMode == AviBackground::SameAsColour);
+    m_pictureFile->setChecked(settings.aviBackgroundMode == AviBackground::Picture);
     m_pictureFile->setVisible(!settings.avibackground.isEmpty());
     if (!settings.avibackground.isEmpty())
         m_pictureFile->setText(pictureItemCaption(settings.avibackground));
@@ -139,73 +130,14 @@ QString SettingsMenu::pictureItemCaption(const QString &path)
     return QStringLiteral("&2 picture file: ") + shown;
 }
 
-QString SettingsMenu::formatStepText(int format)
-{
-    static const QStringList names{QStringLiteral("PAL"), QStringLiteral("NTSC"),
-                                   QStringLiteral("NTSC Film")};
-    return QStringLiteral("Format ") + names.value(format - 1);
-}
-
-QString SettingsMenu::ratioStepText(int ratio)
-{
-    return QStringLiteral("Aspect Ratio ") +
-           (ratio == Ratio4x3 ? QStringLiteral("4:3") : QStringLiteral("16:9"));
-}
-
-QString SettingsMenu::backgroundStepText(int background)
-{
-    static const QStringList names{QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("Red"),
-                                   QStringLiteral("Green"), QStringLiteral("White")};
-    return QStringLiteral("Background ") + names.value(background - 1);
-}
-
-QString SettingsMenu::directionStepText(int direction)
-{
-    return QStringLiteral("Roll Direction ") +
-           (direction == DirectionReverse ? QStringLiteral("Reverse") : QStringLiteral("Normal"));
-}
-
-QString SettingsMenu::aviBackgroundStepText(int mode)
-{
-    return QStringLiteral("AVI Background ") +
-           (mode == AviBackgroundPicture ? QStringLiteral("Picture") : QStringLiteral("Color"));
-}
-
-void SettingsMenu::chooseFormat(int index)
-{
-    const int format = index + 1;
-    change(formatStepText(format),
-           [format](CreditsModel &model) { return chooseVideoFormat(model, format); });
-}
-
-void SettingsMenu::chooseRatio(int index)
-{
-    const int ratio = index + 1;
-    change(ratioStepText(ratio), [ratio](CreditsModel &model) { return chooseAspectRatio(model, ratio); });
-}
-
-void SettingsMenu::chooseBackground(int index)
-{
-    const int background = index + 1;
-    change(backgroundStepText(background),
-           [background](CreditsModel &model) { return quillaby::chooseBackground(model, background); });
-}
-
-void SettingsMenu::chooseDirection(int index)
-{
-    const int direction = index + 1;
-    change(directionStepText(direction),
-           [direction](CreditsModel &model) { return chooseRollDirection(model, direction); });
-}
-
 void SettingsMenu::chooseSameAsBackground()
 {
-    change(aviBackgroundStepText(AviBackgroundSameAsColour), chooseAviBackgroundColour);
+    change(aviBackgroundStepText(AviBackground::SameAsColour), chooseAviBackgroundColour);
 }
 
 void SettingsMenu::choosePictureFile()
 {
-    change(aviBackgroundStepText(AviBackgroundPicture), chooseAviBackgroundPicture);
+    change(aviBackgroundStepText(AviBackground::Picture), chooseAviBackgroundPicture);
 }
 
 void SettingsMenu::specifyPictureFile()

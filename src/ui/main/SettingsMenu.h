@@ -41,14 +41,6 @@ public:
     // Checks, shows and captions the items as the project's settings are.
     void showSettings();
 
-    // The names of the steps: "Format PAL", "Aspect Ratio 16:9", "Background Blue",
-    // "AVI Background Color", "AVI Background Picture", "Roll Direction Reverse".
-    static QString formatStepText(int format);
-    static QString ratioStepText(int ratio);
-    static QString backgroundStepText(int background);
-    static QString directionStepText(int direction);
-    static QString aviBackgroundStepText(int mode);
-
     // "&2 picture file: " and the path, an "&" in it shown as written.
     static QString pictureItemCaption(const QString &path);
 
@@ -60,18 +52,13 @@ Q_SIGNALS:
     void separateWindowToggled(bool on);
 
 private:
-    void createVideoFormatMenu();
-    void createAspectRatioMenu();
-    void createBackgroundMenu();
+    // A submenu with an item for each value of the setting (prefix0, prefix1, ...);
+    // choosing one is the step "<stepKind> <value's name>", e.g. "Format PAL".
+    template <typename Setting>
+    QActionGroup *createSettingMenu(const QString &name, const QString &caption, const QString &itemPrefix,
+                                    const QString &stepKind, bool (*choose)(CreditsModel &, Setting));
     void createAviBackgroundMenu();
-    void createRollDirectionMenu();
-    QActionGroup *createGroup(QMenu *menu, const QString &namePrefix, const QStringList &captions,
-                              void (SettingsMenu::*chosen)(int));
 
-    void chooseFormat(int index);
-    void chooseRatio(int index);
-    void chooseBackground(int index);
-    void chooseDirection(int index);
     void chooseSameAsBackground();
     void choosePictureFile();
     void specifyPictureFile();

@@ -114,7 +114,7 @@ void Simulation::start()
 
     // The view may have moved while the events ran: the roll starts where it is now.
     m_planner.simStartPosition = m_host.viewPosition();
-    m_reverse = m_model.settings.direction == DirectionReverse;
+    m_reverse = m_model.settings.direction == Direction::Reverse;
     const double rate = frameRate(m_model.settings);
     BarProgress progress(*m_frame.progress());
     if (!m_planner.MainFrameGen2(rate, 1.0, m_host.modelHeight(), progress)) {

@@ -20,7 +20,7 @@ void ViewBandPainter::draw(const QImage &modelImage, int top, const ProjectSetti
                            bool simulationLook, QImage &target)
 {
     const Colour background = backgroundColour(settings);
-    if (simulationLook && settings.aviBackgroundMode == AviBackgroundPicture) {
+    if (simulationLook && settings.aviBackgroundMode == AviBackground::Picture) {
         const QImage &picture = backdrop(settings, target.size());
         // A picture that could not be decoded leaves the plain look, as in the video.
         if (!picture.isNull()) {
