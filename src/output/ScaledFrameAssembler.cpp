@@ -4,8 +4,6 @@
 #include "render/ColourConversion.h"
 #include "render/Geometry.h"
 
-#include <QPainter>
-
 namespace quillaby {
 
 namespace {
@@ -23,34 +21,38 @@ QImage backdropFor(const ProjectSettings &settings, ModelBackground background, 
     return stretchedBackground(settings.aviBackgroundImage, pageSize.width(), pageSize.height());
 }
 
+// The page's columns of the frame as an image of their own: its rows are
+// the frame's, so that drawing into it draws into the frame.
+QImage pageColumns(QImage &frame, const OutputPage &page)
+{
+    uchar *first = frame.bits() + static_cast<qsizetype>(page.left()) * sizeof(QRgb);
+    return QImage(first, page.width(), frame.height(), frame.bytesPerLine(), frame.format());
+}
+
 } // namespace
 
 ScaledFrameAssembler::ScaledFrameAssembler(const CreditsModel &model, QSize frameSize,
                                            ModelBackground background)
     : m_composer(model, OutputPage(model.settings, frameSize), background),
-      m_background(backgroundColour(model.settings)),
-      m_page(m_composer.page().width(), m_composer.page().height(), formatFor(background)),
-      m_frame(frameSize, formatFor(background))
+      m_background(backgroundColour(model.settings)), m_frame(frameSize, formatFor(background))
 {
-    m_backdrop = backdropFor(model.settings, background, m_page.size());
+    m_backdrop = backdropFor(model.settings, background, QSize(page().width(), page().height()));
     if (!m_backdrop.isNull())
-        m_keyed = QImage(m_page.size(), QImage::Format_RGB32);
+        m_page = QImage(m_backdrop.size(), formatFor(background));
     m_frame.fill(background == ModelBackground::Transparent ? QRgb{0} : colourToRgb(m_background));
 }
 
 const QImage &ScaledFrameAssembler::assembleFrame(std::int32_t position)
 {
-    // A page as wide as the frame, with nothing laid under it, is the frame.
-    const bool whole = m_backdrop.isNull() && page().width() == m_frame.width();
-    m_composer.copyRows(page().frameTop(position), whole ? m_frame : m_page);
-    if (whole)
-        return m_frame;
-    if (!m_backdrop.isNull())
-        copyBandKeyed(m_page, 0, m_background, m_backdrop, m_keyed);
-    // The bars beside a narrower page keep the background they were filled with.
-    QPainter painter(&m_frame);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(page().left(), 0, m_backdrop.isNull() ? m_page : m_keyed);
+    // The page is composed straight into its columns of the frame; the bars
+    // beside a narrower page keep the background they were filled with.
+    QImage columns = pageColumns(m_frame, page());
+    if (m_backdrop.isNull()) {
+        m_composer.copyRows(page().frameTop(position), columns);
+    } else {
+        m_composer.copyRows(page().frameTop(position), m_page);
+        copyBandKeyed(m_page, 0, m_background, m_backdrop, columns);
+    }
     return m_frame;
 }
 

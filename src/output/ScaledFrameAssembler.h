@@ -36,8 +36,7 @@ private:
     TiledComposer m_composer;
     Colour m_background;
     QImage m_backdrop; // the AVI background picture at the page's size, or none
-    QImage m_page;     // the page's rows of the frame
-    QImage m_keyed;    // the page over the backdrop
+    QImage m_page;     // the page's rows of the frame, to lay over the backdrop
     QImage m_frame;
 };
 

@@ -27,7 +27,7 @@ TiledComposer::TiledComposer(const CreditsModel &model, const OutputPage &page, 
                              int tileRows)
     : m_model(model), m_page(page), m_transparent(background == ModelBackground::Transparent),
       m_background(backgroundColour(model.settings)), m_tileRows(std::max(1, tileRows)),
-      m_order(entityOrder(m_model)),
+      m_keptTiles((page.height() - 1) / m_tileRows + 3), m_order(entityOrder(m_model)),
       m_styles(m_model, m_fonts, [this](const TextMode &mode) { return m_fonts.outlineFont(mode); }),
       m_extent(measureModel(m_model, m_order, m_styles, m_page.stretch())),
       m_height(m_page.compositionHeight(m_extent.height, spareRows))
@@ -81,7 +81,7 @@ QImage TiledComposer::composeTile(int index)
 
 void TiledComposer::forgetFarTiles(int index)
 {
-    while (static_cast<int>(m_tiles.size()) >= keptTiles) {
+    while (static_cast<int>(m_tiles.size()) >= m_keptTiles) {
         const auto farthest =
             std::max_element(m_tiles.begin(), m_tiles.end(), [index](const auto &a, const auto &b) {
                 return std::abs(a.first - index) < std::abs(b.first - index);

@@ -27,9 +27,6 @@ class TiledComposer
 {
 public:
     static constexpr int defaultTileRows = 512;
-    // Tiles kept; the ones farthest from the tile asked for go first. A frame
-    // of 2160 rows reaches into at most six tiles of 512.
-    static constexpr int keptTiles = 8;
 
     // Takes the model as it is now (a copy, so that every tile shows the same
     // model whatever happens to the caller's later) and measures it.
@@ -58,6 +55,9 @@ private:
     bool m_transparent;
     Colour m_background;
     int m_tileRows;
+    // Tiles kept: as many as a frame reaches into (six of 512 rows for 2160
+    // rows), and one more; the ones farthest from the tile asked for go first.
+    int m_keptTiles;
     EntityOrder m_order;
     FontCache m_fonts;
     TextModeStyles m_styles;

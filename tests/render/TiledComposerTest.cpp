@@ -30,15 +30,15 @@ CreditsModel mixedModel(VideoFormat format, AspectRatio ratio)
     title.size = 30;
     title.bold = true;
     title.color = 0x00FFFFFF;
-    title.alignment = AlignCenter;
+    title.alignment = Alignment::Center;
     TextMode body = title;
     body.size = 14;
     body.bold = false;
-    body.alignment = AlignJustify;
+    body.alignment = Alignment::Justify;
     body.h = 80;
     body.h2 = 80;
     TextMode right = body;
-    right.alignment = AlignRight;
+    right.alignment = Alignment::Right;
     right.italic = true;
     right.color = 0x0080FFFF;
     const int titleMode = addTextMode(model, title);
@@ -51,20 +51,20 @@ CreditsModel mixedModel(VideoFormat format, AspectRatio ratio)
                        "the people of the valley, who lent their barns, their boats and their evenings."));
     addTextField(model, rightMode, 260, QStringLiteral("Producer|Morwenna Quillfeather"));
 
-    Shape oval = boxShape(320, 100, 300, 140, 0x0000FF00, LayerBack);
-    oval.type = ShapeOval;
+    Shape oval = boxShape(320, 100, 300, 140, 0x0000FF00, Layer::Back);
+    oval.type = ShapeType::Oval;
     oval.fillstyle = 7; // diagonal cross
     oval.borderwidth = 3;
     oval.bordercolor = 0x000000FF;
     addShape(model, oval);
-    Shape frame = boxShape(300, 420, 220, 180, 0x00FFFFFF, LayerFront);
+    Shape frame = boxShape(300, 420, 220, 180, 0x00FFFFFF, Layer::Front);
     frame.borderrounding = 40;
     frame.borderwidth = 6;
     frame.fillstyle = 2; // horizontal lines
-    frame.drawmode = 7;  // xor
+    frame.drawmode = DrawMode::XorPen;
     addShape(model, frame);
-    Shape line = boxShape(500, 20, 680, 90, 0x00FFFFFF, LayerMiddle);
-    line.type = ShapeLine;
+    Shape line = boxShape(500, 20, 680, 90, 0x00FFFFFF, Layer::Middle);
+    line.type = ShapeType::Line;
     line.borderwidth = 2;
     addShape(model, line);
 
@@ -107,16 +107,17 @@ double psnr(const QImage &a, const QImage &b)
     return mse == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-// The weights with which the pixels of a row of `from` pixels make each of
-// `to` pixels: the share of each source pixel inside the target pixel's span.
-std::vector<std::vector<std::pair<int, double>>> areaWeights(int from, int to)
+// The weights with which the source pixels from `start` on, `span` pixels
+// long, make each of `to` pixels: the share of each source pixel inside the
+// target pixel's span.
+std::vector<std::vector<std::pair<int, double>>> areaWeights(double start, double span, int to)
 {
     std::vector<std::vector<std::pair<int, double>>> weights(static_cast<std::size_t>(to));
-    const double step = static_cast<double>(from) / to;
+    const double step = span / to;
     for (int t = 0; t < to; ++t) {
-        const double begin = t * step;
+        const double begin = start + t * step;
         const double end = begin + step;
-        for (int f = static_cast<int>(begin); f < end && f < from; ++f) {
+        for (int f = static_cast<int>(std::floor(begin)); f < end; ++f) {
             const double overlap = std::min<double>(end, f + 1) - std::max<double>(begin, f);
             if (overlap > 0)
                 weights[static_cast<std::size_t>(t)].push_back({f, overlap / step});
@@ -125,12 +126,13 @@ std::vector<std::vector<std::pair<int, double>>> areaWeights(int from, int to)
     return weights;
 }
 
-// The image taken down to the size by averaging the areas each pixel covers,
-// as the coverage of an antialiased drawing at that size would be.
-QImage areaDownscaled(const QImage &image, QSize size)
+// The image's rows from `top` on, `rows` rows (fractions included), taken
+// down to the size by averaging the areas each pixel covers, as the coverage
+// of an antialiased drawing at that size would be.
+QImage areaDownscaled(const QImage &image, double top, double rows, QSize size)
 {
-    const auto across = areaWeights(image.width(), size.width());
-    const auto down = areaWeights(image.height(), size.height());
+    const auto across = areaWeights(0, image.width(), size.width());
+    const auto down = areaWeights(top, rows, size.height());
     QImage result(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -147,6 +149,23 @@ QImage areaDownscaled(const QImage &image, QSize size)
         }
     }
     return result;
+}
+
+// The page's picture of the model rows the DVD frame of a position shows,
+// taken down to the DVD frame's size. Each output starts its frames on its
+// own whole rows (the DVD frame at floor(position × s + 0.5), the page's at
+// floor(position × ky + 0.5)), so the page's frame may show up to half a row
+// more or less at its top; here the page's rows are those of the DVD frame's
+// exact model rows.
+QImage pageAtDvdFrame(TiledComposer &composer, int position, QSize dvdSize)
+{
+    const OutputPage &page = composer.page();
+    const double stretch = page.stretch();
+    const double top = std::floor(position * stretch + 0.5) / stretch * page.ky();
+    const int first = static_cast<int>(std::floor(top));
+    QImage rows(page.width(), page.height() + 1, QImage::Format_RGB32);
+    composer.copyRows(first, rows);
+    return areaDownscaled(rows, top - first, page.height(), dvdSize);
 }
 
 // The frame of the DVD at a view position, as Make AVI assembles it.
@@ -254,17 +273,11 @@ TEST_P(SamePicture, DownscaledHdFrameMatchesTheDvdFrame)
     CreditsModel model = creditsRoll({firstExample}, c.format, c.ratio);
     const OutputPage page(model.settings, {1920, 1080});
     TiledComposer composer(model, page, ModelBackground::Colour);
-    // Text-dense frames; the glyph edges cost each a little under or over 30 dB.
-    double sum = 0;
-    const int positions[] = {0, 150, 300, 450};
-    for (int position : positions) {
+    // Text-dense frames, starting on whole rows of both outputs and between.
+    for (int position : {0, 150, 300, 450}) {
         const QImage dvd = dvdFrame(model, position);
-        const double frame =
-            psnr(areaDownscaled(pageRows(composer, page.frameTop(position)), dvd.size()), dvd);
-        EXPECT_GE(frame, 28.5) << "position " << position;
-        sum += frame;
+        EXPECT_GE(psnr(pageAtDvdFrame(composer, position, dvd.size()), dvd), 30.0) << "position " << position;
     }
-    EXPECT_GE(sum / std::size(positions), 30.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SamePicture,
