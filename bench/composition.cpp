@@ -32,13 +32,13 @@ CreditsModel fullModel()
         mode.id = QStringLiteral("Mode %1").arg(slot);
         mode.font = QString::fromLatin1(fontNames[slot % 3]);
         mode.size = static_cast<std::int16_t>(10 + slot % 20);
-        mode.alignment = static_cast<std::int16_t>(slot % 4);
+        mode.alignment = static_cast<Alignment>(slot % 4);
         mode.bold = slot % 5 == 0;
         mode.italic = slot % 7 == 0;
         mode.h = static_cast<std::int16_t>(20 + slot % 40);
         mode.h2 = static_cast<std::int16_t>(20 + slot % 30);
         mode.color = 0x00FFFFFF;
-        mode.layer = static_cast<std::int16_t>(slot % 3);
+        mode.layer = static_cast<Layer>(slot % 3);
         model.textModes.store(slot, mode);
     }
     for (int slot = 1; slot <= 500; ++slot) {
@@ -72,7 +72,7 @@ void addPictures(CreditsModel &model)
         picture.h2 = static_cast<std::int16_t>(100 + slot % 5 * 20);
         picture.image = photo;
         picture.flags = static_cast<std::int16_t>(slot % 4);
-        picture.layer = static_cast<std::int16_t>(slot % 3);
+        picture.layer = static_cast<Layer>(slot % 3);
         if (slot % 2 == 0) {
             picture.x1 = 100;
             picture.y1 = 50;
@@ -94,15 +94,15 @@ void addShapes(CreditsModel &model)
         shape.h = static_cast<std::int16_t>(slot % 9 * 40);
         shape.width = static_cast<std::int16_t>(200 + slot % 5 * 50);
         shape.height = static_cast<std::int16_t>(60 + slot % 4 * 40);
-        shape.type = static_cast<std::int16_t>(1 + slot % 4);
-        shape.drawmode = static_cast<std::int16_t>(1 + slot % 16);
+        shape.type = static_cast<ShapeType>(1 + slot % 4);
+        shape.drawmode = static_cast<DrawMode>(1 + slot % 16);
         shape.borderstyle = static_cast<std::int16_t>(slot % 7);
         shape.fillstyle = static_cast<std::int16_t>(slot % 8);
         shape.borderwidth = static_cast<std::int16_t>(1 + slot % 6);
         shape.borderrounding = static_cast<std::int16_t>(slot % 3 * 20);
         shape.bordercolor = 0x0000FFFF;
         shape.fillcolor = 0x00FF8000;
-        shape.layer = static_cast<std::int16_t>(slot % 3);
+        shape.layer = static_cast<Layer>(slot % 3);
         model.shapes.store(slot, shape);
     }
 }

@@ -195,7 +195,7 @@ TextMode standardCreditMode(CreditPart part, const QString &id, Background backg
     {
         std::int16_t size;
         bool bold;
-        std::int16_t alignment;
+        Alignment alignment;
         std::int16_t h;
         std::int16_t h2;
         double linespace;
@@ -203,9 +203,9 @@ TextMode standardCreditMode(CreditPart part, const QString &id, Background backg
         Colour onWhite;
     };
     static constexpr std::array<Look, creditPartCount> looks{{
-        {18, true, AlignCenter, 0, 0, 1, 0x80D8FF, 0x000000},
-        {14, false, AlignRight, 0, middleMargin, 1.3, 0xCCCCCC, 0x404040},
-        {14, true, AlignLeft, middleMargin, 0, 1.3, 0xFFFFFF, 0x000000},
+        {18, true, Alignment::Center, 0, 0, 1, 0x80D8FF, 0x000000},
+        {14, false, Alignment::Right, 0, middleMargin, 1.3, 0xCCCCCC, 0x404040},
+        {14, true, Alignment::Left, middleMargin, 0, 1.3, 0xFFFFFF, 0x000000},
     }};
     const Look &look = looks[static_cast<std::size_t>(part)];
     TextMode mode;
@@ -218,7 +218,7 @@ TextMode standardCreditMode(CreditPart part, const QString &id, Background backg
     mode.h2 = look.h2;
     mode.linespace = look.linespace;
     mode.color = background == Background::White ? look.onWhite : look.onDark;
-    mode.layer = LayerMiddle;
+    mode.layer = Layer::Middle;
     mode.inUse = true;
     return mode;
 }

@@ -1,6 +1,7 @@
 #include "EntityRows.h"
 
 #include "NumberForms.h"
+#include "RecordWords.h"
 #include "ShapeChoices.h"
 
 namespace quillaby {
@@ -43,20 +44,10 @@ QString styleText(const TextMode &mode)
     return style;
 }
 
-QString alignmentWord(int alignment)
+QString alignmentWord(Alignment alignment)
 {
-    switch (alignment) {
-    case AlignLeft:
-        return QStringLiteral(" left");
-    case AlignCenter:
-        return QStringLiteral(" center");
-    case AlignRight:
-        return QStringLiteral(" right");
-    case AlignJustify:
-        return QStringLiteral(" justify");
-    default:
-        return {};
-    }
+    const QString word = wordOf(alignment);
+    return word.isEmpty() ? word : space + word;
 }
 
 QString textModeRow(const TextMode &mode)
@@ -83,8 +74,9 @@ QString pictureRow(const Picture &picture)
 QString shapeRow(const Shape &shape)
 {
     return space + rightAligned(rowNumberText(shape.v), 5) + rightAligned(rowNumberText(shape.h), 4) +
-           QStringLiteral("     ") + leftAligned(shapeChoiceText(ShapeChoice::Type, shape.type), 15) +
-           leftAligned(shapeChoiceText(ShapeChoice::DrawMode, shape.drawmode), 20) +
+           QStringLiteral("     ") +
+           leftAligned(shapeChoiceText(ShapeChoice::Type, numberOf(shape.type)), 15) +
+           leftAligned(shapeChoiceText(ShapeChoice::DrawMode, numberOf(shape.drawmode)), 20) +
            leftAligned(shapeChoiceText(ShapeChoice::BorderStyle, shape.borderstyle), 17) +
            leftAligned(shapeChoiceText(ShapeChoice::FillStyle, shape.fillstyle), 24);
 }

@@ -17,7 +17,7 @@ QString rightAligned(const QString &text, int width);
 // "B ", "I ", "S " and "U", or blanks, for the styles that are on.
 QString styleText(const TextMode &mode);
 // " left", " center", " right", " justify"; empty for any other value.
-QString alignmentWord(int alignment);
+QString alignmentWord(Alignment alignment);
 
 QString textModeRow(const TextMode &mode);
 QString textFieldRow(const TextField &field, const QString &textModeId);

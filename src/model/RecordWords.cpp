@@ -1,31 +1,49 @@
 #include "RecordWords.h"
 
+#include <array>
+
 namespace quillaby {
 
-const QStringList &alignmentWords()
+namespace {
+
+constexpr std::array alignments{
+    RecordWord<Alignment>{Alignment::Left, "left"}, RecordWord<Alignment>{Alignment::Center, "center"},
+    RecordWord<Alignment>{Alignment::Right, "right"}, RecordWord<Alignment>{Alignment::Justify, "justify"}};
+
+constexpr std::array layers{RecordWord<Layer>{Layer::Front, "front"},
+                            RecordWord<Layer>{Layer::Middle, "middle"},
+                            RecordWord<Layer>{Layer::Back, "back"}};
+
+} // namespace
+
+std::span<const RecordWord<Alignment>> alignmentWords()
 {
-    static const QStringList words{QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
-                                   QStringLiteral("justify")};
-    return words;
+    return alignments;
 }
 
-const QStringList &layerWords()
+std::span<const RecordWord<Layer>> layerWords()
 {
-    static const QStringList words{QStringLiteral("front"), QStringLiteral("middle"), QStringLiteral("back")};
-    return words;
+    return layers;
 }
 
-QString wordOf(const QStringList &words, int value)
+QString wordOf(Alignment alignment)
 {
-    return value >= 0 && value < words.size() ? words[value] : QString();
+    return textOf(alignmentWords(), &RecordWord<Alignment>::word, alignment);
 }
 
-std::optional<int> valueOf(const QStringList &words, const QString &word)
+QString wordOf(Layer layer)
 {
-    const qsizetype index = words.indexOf(word);
-    if (index < 0)
-        return std::nullopt;
-    return static_cast<int>(index);
+    return textOf(layerWords(), &RecordWord<Layer>::word, layer);
+}
+
+std::optional<Alignment> alignmentOfWord(const QString &word)
+{
+    return valueOfText(alignmentWords(), &RecordWord<Alignment>::word, word);
+}
+
+std::optional<Layer> layerOfWord(const QString &word)
+{
+    return valueOfText(layerWords(), &RecordWord<Layer>::word, word);
 }
 
 } // namespace quillaby

@@ -9,18 +9,19 @@ namespace quillaby {
 // Colours are 0x00BBGGRR: red in the low byte.
 using Colour = std::int32_t;
 
-enum Alignment : std::int16_t
+// The numbers of these values are what the tabs' options and the settings file use.
+enum class Alignment : std::int16_t
 {
-    AlignLeft = 0,
-    AlignCenter = 1,
-    AlignRight = 2,
-    AlignJustify = 3
+    Left = 0,
+    Center = 1,
+    Right = 2,
+    Justify = 3
 };
-enum Layer : std::int16_t
+enum class Layer : std::int16_t
 {
-    LayerFront = 0,
-    LayerMiddle = 1,
-    LayerBack = 2
+    Front = 0,
+    Middle = 1,
+    Back = 2
 };
 
 // A named text style that text fields refer to by slot.
@@ -34,11 +35,11 @@ struct TextMode
     bool underline = false;
     QString font;
     std::int16_t size = 0;
-    std::int16_t alignment = AlignLeft;
+    Alignment alignment = Alignment::Left;
     std::int16_t h = 0;
     std::int16_t h2 = 0;
     double linespace = 1;
-    std::int16_t layer = LayerMiddle;
+    Layer layer = Layer::Middle;
     bool inUse = false;
 };
 
@@ -70,7 +71,7 @@ struct Picture
     QString filename;
     QImage image; // null when the file could not be read
     std::int16_t flags = 0;
-    std::int16_t layer = LayerMiddle;
+    Layer layer = Layer::Middle;
     std::int16_t x1 = 0;
     std::int16_t x2 = 0;
     std::int16_t y1 = 0;
@@ -85,12 +86,37 @@ struct Picture
     bool hasCropArea() const { return x1 != 0 || x2 != 0 || y1 != 0 || y2 != 0; }
 };
 
-enum ShapeType : std::int16_t
+// A shape's figure and raster mode keep any number a project file gives them
+// (the underlying type holds it): the list shows no caption for a number
+// without a value, drawing makes no figure for such a type and draws such a
+// mode as CopyPen, and saving writes the number back.
+enum class ShapeType : std::int16_t
 {
-    ShapeRectangle = 1,
-    ShapeOval = 2,
-    ShapeRhomb = 3,
-    ShapeLine = 4
+    Rectangle = 1,
+    Oval = 2,
+    Rhomb = 3,
+    Line = 4
+};
+// How a shape's colour P combines with the pixel D beneath it, bit by bit,
+// numbered 1..16 as the two-operand raster operations.
+enum class DrawMode : std::int16_t
+{
+    Blackness = 1,    // 0
+    NotMergePen = 2,  // NOT (D OR P)
+    MaskNotPen = 3,   // D AND (NOT P)
+    NotCopyPen = 4,   // NOT P
+    MaskPenNot = 5,   // P AND (NOT D)
+    Invert = 6,       // NOT D
+    XorPen = 7,       // D XOR P
+    NotMaskPen = 8,   // NOT (D AND P)
+    MaskPen = 9,      // D AND P
+    NotXorPen = 10,   // NOT (D XOR P)
+    Nop = 11,         // D: nothing changes
+    MergeNotPen = 12, // D OR (NOT P)
+    CopyPen = 13,     // P
+    MergePenNot = 14, // P OR (NOT D)
+    MergePen = 15,    // D OR P
+    Whiteness = 16    // all bits 1
 };
 
 struct Shape
@@ -99,11 +125,11 @@ struct Shape
     std::int16_t h = 0;
     std::int16_t width = 0;
     std::int16_t height = 0;
-    std::int16_t type = ShapeRectangle;
-    std::int16_t drawmode = 13; // raster operation, numbered 1..16 as the ROP2 codes
+    ShapeType type = ShapeType::Rectangle;
+    DrawMode drawmode = DrawMode::CopyPen;
     std::int16_t borderstyle = 0;
     std::int16_t fillstyle = 0;
-    std::int16_t layer = LayerMiddle;
+    Layer layer = Layer::Middle;
     std::int16_t borderwidth = 1;
     std::int16_t borderrounding = 5;
     Colour bordercolor = 0;

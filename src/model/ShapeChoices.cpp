@@ -1,5 +1,8 @@
 #include "ShapeChoices.h"
 
+#include "EnumTable.h"
+#include "Records.h"
+
 #include <array>
 
 namespace quillaby {
@@ -7,29 +10,29 @@ namespace quillaby {
 namespace {
 
 constexpr std::array<ChoiceEntry, 4> typeEntries{{
-    {"1 - rectangle", 1},
-    {"2 - oval", 2},
-    {"3 - rhomb", 3},
-    {"4 - line", 4},
+    {"1 - rectangle", numberOf(ShapeType::Rectangle)},
+    {"2 - oval", numberOf(ShapeType::Oval)},
+    {"3 - rhomb", numberOf(ShapeType::Rhomb)},
+    {"4 - line", numberOf(ShapeType::Line)},
 }};
 
 constexpr std::array<ChoiceEntry, 16> drawModeEntries{{
-    {"1 - Blackness", 1},
-    {"2 - Not Merge Pen", 2},
-    {"3 - Mask Not Pen", 3},
-    {"4 - Not Copy Pen", 4},
-    {"5 - Mask Pen Not", 5},
-    {"6 - Invert", 6},
-    {"7 - Xor Pen", 7},
-    {"8 - Not Mask Pen", 8},
-    {"9 - Mask Pen", 9},
-    {"10 - Not Xor Pen", 10},
-    {"11 - Nop", 11},
-    {"12 - Merge Not Pen", 12},
-    {"13 - Copy Pen (def)", 13},
-    {"14 - Merge Pen Not", 14},
-    {"15 - Merge Pen", 15},
-    {"16 - Whiteness", 16},
+    {"1 - Blackness", numberOf(DrawMode::Blackness)},
+    {"2 - Not Merge Pen", numberOf(DrawMode::NotMergePen)},
+    {"3 - Mask Not Pen", numberOf(DrawMode::MaskNotPen)},
+    {"4 - Not Copy Pen", numberOf(DrawMode::NotCopyPen)},
+    {"5 - Mask Pen Not", numberOf(DrawMode::MaskPenNot)},
+    {"6 - Invert", numberOf(DrawMode::Invert)},
+    {"7 - Xor Pen", numberOf(DrawMode::XorPen)},
+    {"8 - Not Mask Pen", numberOf(DrawMode::NotMaskPen)},
+    {"9 - Mask Pen", numberOf(DrawMode::MaskPen)},
+    {"10 - Not Xor Pen", numberOf(DrawMode::NotXorPen)},
+    {"11 - Nop", numberOf(DrawMode::Nop)},
+    {"12 - Merge Not Pen", numberOf(DrawMode::MergeNotPen)},
+    {"13 - Copy Pen (def)", numberOf(DrawMode::CopyPen)},
+    {"14 - Merge Pen Not", numberOf(DrawMode::MergePenNot)},
+    {"15 - Merge Pen", numberOf(DrawMode::MergePen)},
+    {"16 - Whiteness", numberOf(DrawMode::Whiteness)},
 }};
 
 constexpr std::array<ChoiceEntry, 7> borderStyleEntries{{

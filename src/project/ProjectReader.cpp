@@ -14,6 +14,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 namespace quillaby {
 
@@ -66,20 +67,20 @@ void readSingle(const OptionalText &text, float &field)
         field = static_cast<float>(value);
 }
 
-// "front" 0, "back" 2, any other text 1; a missing element keeps the field.
-void readLayer(const OptionalText &text, std::int16_t &field)
+// A layer word; any other text is the middle layer, and a missing element keeps the field.
+void readLayer(const OptionalText &text, Layer &field)
 {
     if (text)
-        field = static_cast<std::int16_t>(valueOf(layerWords(), *text).value_or(LayerMiddle));
+        field = layerOfWord(*text).value_or(Layer::Middle);
 }
 
 // An alignment word; any other text, or none, keeps the field.
-void readAlignment(const OptionalText &text, std::int16_t &field)
+void readAlignment(const OptionalText &text, Alignment &field)
 {
     if (!text)
         return;
-    if (const std::optional<int> value = valueOf(alignmentWords(), *text))
-        field = static_cast<std::int16_t>(*value);
+    if (const std::optional<Alignment> value = alignmentOfWord(*text))
+        field = *value;
 }
 
 template <typename Setting>
@@ -207,8 +208,14 @@ Shape readShape(const XmlElement &element)
     const auto readPositive = [&](const QString &name, auto &field) {
         readWhole(childText(element, name), field, cutDownAndMakePositive);
     };
-    readPositive(QStringLiteral("type"), shape.type);
-    readPositive(QStringLiteral("drawmode"), shape.drawmode);
+    // Any number that fits is kept, also one without a value (see ShapeType).
+    const auto readNumbered = [&](const QString &name, auto &field) {
+        auto number = static_cast<std::int16_t>(field);
+        readPositive(name, number);
+        field = static_cast<std::remove_reference_t<decltype(field)>>(number);
+    };
+    readNumbered(QStringLiteral("type"), shape.type);
+    readNumbered(QStringLiteral("drawmode"), shape.drawmode);
     readPositive(QStringLiteral("borderstyle"), shape.borderstyle);
     readPositive(QStringLiteral("fillstyle"), shape.fillstyle);
     readLayer(childText(element, QStringLiteral("layer")), shape.layer);

@@ -11,10 +11,10 @@ namespace quillaby {
 
 namespace {
 
-void appendWord(XmlElement &parent, const QString &name, const QStringList &words, int value)
+template <typename Enum> void appendWord(XmlElement &parent, const QString &name, Enum value)
 {
     // Values without a word are left out.
-    const QString word = wordOf(words, value);
+    const QString word = wordOf(value);
     if (!word.isEmpty())
         parent.appendChild(name, word);
 }
@@ -52,11 +52,11 @@ void appendTextMode(XmlElement &container, const TextMode &mode)
     appendInteger(element, QStringLiteral("size"), mode.size);
     element.appendChild(QStringLiteral("style"), styleLetters(mode));
     appendInteger(element, QStringLiteral("color"), mode.color);
-    appendWord(element, QStringLiteral("alignment"), alignmentWords(), mode.alignment);
+    appendWord(element, QStringLiteral("alignment"), mode.alignment);
     appendInteger(element, QStringLiteral("h"), mode.h);
     appendInteger(element, QStringLiteral("h2"), mode.h2);
     element.appendChild(QStringLiteral("linespace"), linespaceText(mode.linespace));
-    appendWord(element, QStringLiteral("layer"), layerWords(), mode.layer);
+    appendWord(element, QStringLiteral("layer"), mode.layer);
 }
 
 void appendTextField(XmlElement &container, const TextField &field, const QString &textModeId)
@@ -85,7 +85,7 @@ void appendPicture(XmlElement &container, const Picture &picture, const QString 
     }
     if (picture.hasTransparentColor)
         appendInteger(element, QStringLiteral("transparentcolor"), picture.transparentcolor);
-    appendWord(element, QStringLiteral("layer"), layerWords(), picture.layer);
+    appendWord(element, QStringLiteral("layer"), picture.layer);
     if (picture.flags > 0)
         appendInteger(element, QStringLiteral("flags"), picture.flags);
     appendHide(element, picture.hide);
@@ -98,11 +98,11 @@ void appendShape(XmlElement &container, const Shape &shape)
     element.addAttribute(QStringLiteral("h"), integerText(shape.h));
     appendInteger(element, QStringLiteral("width"), shape.width);
     appendInteger(element, QStringLiteral("height"), shape.height);
-    appendInteger(element, QStringLiteral("type"), shape.type);
-    appendInteger(element, QStringLiteral("drawmode"), shape.drawmode);
+    appendInteger(element, QStringLiteral("type"), numberOf(shape.type));
+    appendInteger(element, QStringLiteral("drawmode"), numberOf(shape.drawmode));
     appendInteger(element, QStringLiteral("borderstyle"), shape.borderstyle);
     appendInteger(element, QStringLiteral("fillstyle"), shape.fillstyle);
-    appendWord(element, QStringLiteral("layer"), layerWords(), shape.layer);
+    appendWord(element, QStringLiteral("layer"), shape.layer);
     appendInteger(element, QStringLiteral("borderwidth"), shape.borderwidth);
     appendInteger(element, QStringLiteral("borderrounding"), shape.borderrounding);
     appendInteger(element, QStringLiteral("bordercolor"), shape.bordercolor);

@@ -12,7 +12,7 @@ namespace quillaby {
 
 namespace {
 
-constexpr std::array<int, 3> layersBackToFront{LayerBack, LayerMiddle, LayerFront};
+constexpr std::array layersBackToFront{Layer::Back, Layer::Middle, Layer::Front};
 
 } // namespace
 
@@ -92,7 +92,7 @@ void drawLayers(const CreditsModel &model, const EntityOrder &order, TextModeSty
     const auto onShownRows = [&shown](const std::vector<RowSpan> &spans, int slot) {
         return shown.reaches(spans[static_cast<std::size_t>(slot)]);
     };
-    for (int layer : layersBackToFront) {
+    for (Layer layer : layersBackToFront) {
         for (int slot : order.shapes) {
             const Shape &shape = model.shapes[slot];
             if (!shape.hide && shape.layer == layer && onShownRows(rows.shapes, slot))

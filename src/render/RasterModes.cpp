@@ -1,13 +1,12 @@
 #include "RasterModes.h"
 
+#include "model/EnumTable.h"
+
 #include <array>
 
 namespace quillaby {
 
 namespace {
-
-constexpr int copyPen = 13;
-constexpr int nop = 11;
 
 // Indexed by drawmode; D is the pixel beneath, P the drawing colour.
 constexpr std::array<QPainter::CompositionMode, 17> compositions{
@@ -32,13 +31,14 @@ constexpr std::array<QPainter::CompositionMode, 17> compositions{
 
 } // namespace
 
-std::optional<QPainter::CompositionMode> rasterComposition(int drawmode)
+std::optional<QPainter::CompositionMode> rasterComposition(DrawMode drawmode)
 {
-    if (drawmode == nop)
+    if (drawmode == DrawMode::Nop)
         return std::nullopt;
-    if (drawmode < 1 || drawmode >= static_cast<int>(compositions.size()))
-        drawmode = copyPen;
-    return compositions[static_cast<std::size_t>(drawmode)];
+    int number = numberOf(drawmode);
+    if (number < 1 || number >= static_cast<int>(compositions.size()))
+        number = numberOf(DrawMode::CopyPen);
+    return compositions[static_cast<std::size_t>(number)];
 }
 
 } // namespace quillaby

@@ -19,7 +19,8 @@ int rounded(double value)
 
 bool hasArea(const Shape &shape, const ShapeBox &box)
 {
-    return (shape.type != ShapeRectangle && shape.type != ShapeOval) || (box.width() > 0 && box.height() > 0);
+    return (shape.type != ShapeType::Rectangle && shape.type != ShapeType::Oval) ||
+           (box.width() > 0 && box.height() > 0);
 }
 
 // The box shrunk by inset on every side, never turned inside out.
@@ -94,11 +95,11 @@ QPainterPath shapeArea(const Shape &shape, const ShapeBox &box)
         return {};
     const QRectF whole(box.left, box.top, box.width(), box.height());
     switch (shape.type) {
-    case ShapeRectangle:
+    case ShapeType::Rectangle:
         return rectanglePath(whole, cornerRadius(shape));
-    case ShapeOval:
+    case ShapeType::Oval:
         return ellipsePath(whole);
-    case ShapeRhomb:
+    case ShapeType::Rhomb:
         return rhombPath(box);
     default:
         return {};
@@ -111,13 +112,13 @@ QPainterPath outlineCentre(const Shape &shape, const ShapeBox &box, const Border
         return {};
     const double inset = border.insideFrame ? border.width / 2.0 : pixelCentre;
     switch (shape.type) {
-    case ShapeRectangle:
+    case ShapeType::Rectangle:
         return rectanglePath(insetBox(box, inset), plain ? 0 : cornerRadius(shape) - inset);
-    case ShapeOval:
+    case ShapeType::Oval:
         return ellipsePath(insetBox(box, inset));
-    case ShapeRhomb:
+    case ShapeType::Rhomb:
         return rhombPath(box);
-    case ShapeLine:
+    case ShapeType::Line:
         return linePath(box);
     default:
         return {};

@@ -46,7 +46,7 @@ BorderStyle borderStyle(const Shape &shape)
     if (style.width == 1)
         style.pattern = patternOf(shape.borderstyle);
     style.insideFrame = shape.borderstyle == BorderInsideSolid && style.width > 1 &&
-                        (shape.type == ShapeRectangle || shape.type == ShapeOval);
+                        (shape.type == ShapeType::Rectangle || shape.type == ShapeType::Oval);
     return style;
 }
 

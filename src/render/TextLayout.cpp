@@ -79,7 +79,7 @@ struct LineShape
 LineShape shapeLine(const TextFormat &format, int minimumGap, int space, int count, int width,
                     bool lastOfText)
 {
-    if (format.alignment != AlignJustify || count < 2)
+    if (format.alignment != Alignment::Justify || count < 2)
         return {minimumGap, minimumGap != space};
     int gap =
         static_cast<int>(roundHalfToEven(static_cast<double>(format.usableWidth() - width) / (count - 1)));
@@ -92,9 +92,9 @@ double lineStart(const TextFormat &format, int count, int width, int gap)
 {
     const int spread = (count - 1) * gap + width;
     switch (format.alignment) {
-    case AlignCenter:
+    case Alignment::Center:
         return format.h + format.usableWidth() / 2.0 - spread / 2.0;
-    case AlignRight:
+    case Alignment::Right:
         return ModelWidth - format.h2 - spread;
     default:
         return format.h;
@@ -140,7 +140,7 @@ TextFormat textFormat(const TextMode &mode)
 std::vector<PlacedLine> layoutText(const QString &text, const TextFormat &format, const TextMetrics &metrics,
                                    int v, double stretch)
 {
-    const bool justify = format.alignment == AlignJustify;
+    const bool justify = format.alignment == Alignment::Justify;
     const int space = metrics.spaceWidth();
     const int usable = format.usableWidth();
     const double advance = metrics.lineHeight() * format.linespace * stretch;
@@ -172,7 +172,7 @@ std::vector<PlacedLine> layoutText(const QString &text, const TextFormat &format
 int textBlockHeight(const QString &text, const TextFormat &format, const TextMetrics &metrics)
 {
     const int space = metrics.spaceWidth();
-    const int gap = format.alignment == AlignJustify ? firstJustifyGap(space) : space;
+    const int gap = format.alignment == Alignment::Justify ? firstJustifyGap(space) : space;
     const int usable = format.usableWidth();
     const double advance = metrics.lineHeight() * format.linespace;
     double height = 0;

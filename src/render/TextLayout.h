@@ -26,7 +26,7 @@ public:
 // The parts of a text mode that decide the layout.
 struct TextFormat
 {
-    int alignment = AlignLeft;
+    Alignment alignment = Alignment::Left;
     int h = 0;
     int h2 = 0;
     double linespace = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EnumTable.h"
 #include "model/Records.h"
 
 #include <QString>
@@ -23,16 +24,16 @@ struct EditorDefaults
     bool strikethru = false;
     bool underline = false;
     Colour color = 65535;
-    std::optional<int> alignment = AlignCenter; // option index 0..3
-    std::optional<int> layer = LayerMiddle;     // option index 0..2
+    std::optional<int> alignment = numberOf(Alignment::Center); // option index 0..3
+    std::optional<int> layer = numberOf(Layer::Middle);         // option index 0..2
 
     // Pictures tab
-    std::optional<int> piclayer = LayerMiddle;
+    std::optional<int> piclayer = numberOf(Layer::Middle);
 
     // Shapes tab: type, border style and fill style are entry values of their lists
-    std::optional<int> shapelayer = LayerMiddle;
-    std::optional<int> type = ShapeRectangle;
-    int drawmode = 13; // always "13 - Copy Pen (def)"
+    std::optional<int> shapelayer = numberOf(Layer::Middle);
+    std::optional<int> type = numberOf(ShapeType::Rectangle);
+    int drawmode = numberOf(DrawMode::CopyPen); // always "13 - Copy Pen (def)"
     std::optional<int> borderstyle = 0;
     double borderwidth = 1;
     double borderrounding = 10;

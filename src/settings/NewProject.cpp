@@ -105,10 +105,11 @@ EditorDefaults readEditorDefaults(KeyReader &keys)
     editor.strikethru = style.contains(u'S');
     editor.underline = style.contains(u'U');
     editor.color = keys.colour(QStringLiteral("color"), 65535);
-    editor.alignment = keys.option(QStringLiteral("alignment"), QStringLiteral("1"), AlignJustify);
-    editor.layer = keys.option(QStringLiteral("layer"), QStringLiteral("1"), LayerBack);
-    editor.piclayer = keys.option(QStringLiteral("piclayer"), QStringLiteral("1"), LayerBack);
-    editor.shapelayer = keys.option(QStringLiteral("shapelayer"), QStringLiteral("1"), LayerBack);
+    editor.alignment =
+        keys.option(QStringLiteral("alignment"), QStringLiteral("1"), numberOf(Alignment::Justify));
+    editor.layer = keys.option(QStringLiteral("layer"), QStringLiteral("1"), numberOf(Layer::Back));
+    editor.piclayer = keys.option(QStringLiteral("piclayer"), QStringLiteral("1"), numberOf(Layer::Back));
+    editor.shapelayer = keys.option(QStringLiteral("shapelayer"), QStringLiteral("1"), numberOf(Layer::Back));
     editor.type = keys.choice(QStringLiteral("type"), QStringLiteral("1"), ShapeChoice::Type);
     editor.borderstyle =
         keys.choice(QStringLiteral("borderstyle"), QStringLiteral("0"), ShapeChoice::BorderStyle);

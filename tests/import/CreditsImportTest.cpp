@@ -26,13 +26,13 @@ ImportOptions optionsAt(int start)
     return options;
 }
 
-void addTextMode(CreditsModel &model, const QString &id, int alignment = AlignCenter)
+void addTextMode(CreditsModel &model, const QString &id, Alignment alignment = Alignment::Center)
 {
     TextMode mode;
     mode.id = id;
     mode.font = QStringLiteral("Arial");
     mode.size = 12;
-    mode.alignment = static_cast<std::int16_t>(alignment);
+    mode.alignment = alignment;
     model.textModes.store(*model.freeSlot(EntityKind::TextMode), mode);
 }
 
@@ -67,10 +67,10 @@ TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
     EXPECT_EQ(slots.textFields, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     const TextMode &role = model.textModes[model.findTextMode(QStringLiteral("Role"))];
     const TextMode &name = model.textModes[model.findTextMode(QStringLiteral("Name"))];
-    EXPECT_EQ(role.alignment, AlignRight);
-    EXPECT_EQ(name.alignment, AlignLeft);
+    EXPECT_EQ(role.alignment, Alignment::Right);
+    EXPECT_EQ(name.alignment, Alignment::Left);
     EXPECT_LE(720 - role.h2, name.h) << "the roles end left of where the names begin";
-    EXPECT_EQ(model.textModes[model.findTextMode(QStringLiteral("Heading"))].alignment, AlignCenter);
+    EXPECT_EQ(model.textModes[model.findTextMode(QStringLiteral("Heading"))].alignment, Alignment::Center);
 
     // Roles and names side by side, each field in the text mode of its part.
     const TextField &roles = model.textFields[2];
@@ -90,7 +90,7 @@ TEST(CreditsImport, UsesTheProjectsTextModesAndMakesOnlyTheMissingOnes)
 {
     CreditsModel model;
     addTextMode(model, QStringLiteral("Heading"));
-    addTextMode(model, QStringLiteral("Names"), AlignLeft);
+    addTextMode(model, QStringLiteral("Names"), Alignment::Left);
     ImportOptions options = optionsAt(0);
     options.modeIds = {QStringLiteral("Heading"), QStringLiteral("Roles"), QStringLiteral(" Names ")};
     const auto planned = planImport(model, twoSections, options);
@@ -98,7 +98,7 @@ TEST(CreditsImport, UsesTheProjectsTextModesAndMakesOnlyTheMissingOnes)
     const ImportPlan &plan = std::get<ImportPlan>(planned);
     ASSERT_EQ(plan.newModes.size(), 1u);
     EXPECT_EQ(plan.newModes[0].id, QStringLiteral("Roles"));
-    EXPECT_EQ(plan.newModes[0].alignment, AlignRight);
+    EXPECT_EQ(plan.newModes[0].alignment, Alignment::Right);
 
     applyImport(model, plan);
     EXPECT_EQ(model.liveCount(EntityKind::TextMode), 3);

@@ -20,9 +20,9 @@ class CreditsLayoutTest : public ::testing::Test
 protected:
     CreditPartStyles styles() const
     {
-        return {CreditPartStyle{{AlignCenter, 0, 0, 1}, &metrics},
-                CreditPartStyle{{AlignRight, 0, 372, 1}, &metrics},
-                CreditPartStyle{{AlignLeft, 372, 0, 1}, &metrics}};
+        return {CreditPartStyle{{Alignment::Center, 0, 0, 1}, &metrics},
+                CreditPartStyle{{Alignment::Right, 0, 372, 1}, &metrics},
+                CreditPartStyle{{Alignment::Left, 372, 0, 1}, &metrics}};
     }
 
     TenPixelMetrics metrics;

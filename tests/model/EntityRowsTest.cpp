@@ -1,4 +1,5 @@
 #include "model/EntityRows.h"
+#include "model/EnumTable.h"
 #include "model/ShapeChoices.h"
 
 #include "QtPrinters.h"
@@ -83,7 +84,7 @@ TEST(EntityRows, TextModeRow)
     mode.size = 14;
     mode.bold = true;
     mode.underline = true;
-    mode.alignment = AlignCenter;
+    mode.alignment = Alignment::Center;
     const QString expected = QString(" ") + "Title" + QString(13, ' ') + " 10   " + " 20     " +
                              " 1.5       " + "Times New Roman       " + " 14   " + "B     U    " + " center";
     EXPECT_EQ(textModeRow(mode), expected);
@@ -97,10 +98,10 @@ TEST(EntityRows, StyleTextAndAlignmentWords)
     EXPECT_EQ(styleText(mode), "B I S U");
     mode.bold = mode.strikethru = false;
     EXPECT_EQ(styleText(mode), "  I   U");
-    EXPECT_EQ(alignmentWord(0), " left");
-    EXPECT_EQ(alignmentWord(3), " justify");
-    EXPECT_EQ(alignmentWord(4), "");
-    EXPECT_EQ(alignmentWord(-1), "");
+    EXPECT_EQ(alignmentWord(static_cast<Alignment>(0)), " left");
+    EXPECT_EQ(alignmentWord(static_cast<Alignment>(3)), " justify");
+    EXPECT_EQ(alignmentWord(static_cast<Alignment>(4)), "");
+    EXPECT_EQ(alignmentWord(static_cast<Alignment>(-1)), "");
 }
 
 TEST(EntityRows, ShapeRowTakesChoiceTextsByPosition)
@@ -108,8 +109,8 @@ TEST(EntityRows, ShapeRowTakesChoiceTextsByPosition)
     Shape shape;
     shape.v = 1000;
     shape.h = 50;
-    shape.type = ShapeOval;
-    shape.drawmode = 13;
+    shape.type = ShapeType::Oval;
+    shape.drawmode = DrawMode::CopyPen;
     shape.borderstyle = 6;
     shape.fillstyle = 7;
     const QString expected = QString(" ") + " 1000" + "  50" + "     " + "2 - oval       " +
@@ -122,8 +123,8 @@ TEST(EntityRows, ShapeValuesWithoutAnEntryGiveEmptyTexts)
     Shape shape;
     shape.v = 0;
     shape.h = 0;
-    shape.type = 5;
-    shape.drawmode = 0;
+    shape.type = static_cast<ShapeType>(5);
+    shape.drawmode = static_cast<DrawMode>(0);
     shape.borderstyle = 7;
     shape.fillstyle = 8;
     EXPECT_EQ(shapeRow(shape), QString(" ") + "    0" + "   0" + "     " + QString(15 + 20 + 17 + 24, ' '));

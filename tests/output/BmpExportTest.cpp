@@ -29,12 +29,12 @@ CreditsModel stripedModel(VideoFormat format, AspectRatio ratio)
     for (int i = 0; v < 900; ++i) {
         const int height = 3 + (i * 7) % 11;
         const Colour fill = (i * 0x2F3B17 + 0x101010) & 0xFFFFFF;
-        addShape(model, boxShape(v, 10 + i % 50, 600, height, fill, LayerMiddle));
+        addShape(model, boxShape(v, 10 + i % 50, 600, height, fill, Layer::Middle));
         v += height + 2;
     }
     TextMode mode;
     mode.color = 0x00FFFFFF;
-    mode.alignment = AlignCenter;
+    mode.alignment = Alignment::Center;
     addTextField(model, addTextMode(model, mode), 400, QStringLiteral("Keeper of the Light"));
     addPanControl(model, 1000);
     return model;

@@ -27,7 +27,7 @@ inline CreditsModel creditsRoll(const std::vector<Pan> &pans, VideoFormat format
     role.color = 0x00C0E0FF;
     role.size = 14;
     role.italic = true;
-    role.alignment = AlignCenter;
+    role.alignment = Alignment::Center;
     TextMode name = role;
     name.color = 0x00FFFFFF;
     name.size = 24;
@@ -42,7 +42,7 @@ inline CreditsModel creditsRoll(const std::vector<Pan> &pans, VideoFormat format
     int i = 0;
     for (int v = 120; v < 940; v += 36, ++i)
         addTextField(model, i % 2 == 0 ? roleMode : nameMode, v, lines[i % 8]);
-    addShape(model, boxShape(990, 260, 200, 10, 0x0000C0FF, LayerMiddle));
+    addShape(model, boxShape(990, 260, 200, 10, 0x0000C0FF, Layer::Middle));
     return model;
 }
 

@@ -68,7 +68,7 @@ TEST_F(OutlinePdfTest, ATallModelGoesOnOverAsManyPagesAsItsDrawingReaches)
 {
     // A red box from row 1900 to 2200 crosses the end of the first page; a text
     // field on the third page; a pan control far below draws nothing and adds no page.
-    addShape(model, boxShape(1900, 100, 500, 300, 0x000000FF, LayerMiddle));
+    addShape(model, boxShape(1900, 100, 500, 300, 0x000000FF, Layer::Middle));
     TextMode mode;
     mode.color = 0x0000FF00;
     mode.size = 30;
@@ -115,7 +115,7 @@ TEST_F(OutlinePdfTest, ATallModelGoesOnOverAsManyPagesAsItsDrawingReaches)
 
 TEST_F(OutlinePdfTest, AShortModelIsOnePage)
 {
-    addShape(model, boxShape(100, 100, 200, 50, 0x000000FF, LayerMiddle));
+    addShape(model, boxShape(100, 100, 200, 50, 0x000000FF, Layer::Middle));
     const QString file = pathOf(QStringLiteral("short.pdf"));
     EXPECT_EQ(writeOutlinePdf(composer, file).pages, 1);
     EXPECT_EQ(pdfPageCount(file), 1);
@@ -130,7 +130,7 @@ TEST_F(OutlinePdfTest, FailuresAreReportedAndWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(empty));
 
     // A folder that is not there.
-    addShape(model, boxShape(100, 100, 200, 50, 0x000000FF, LayerMiddle));
+    addShape(model, boxShape(100, 100, 200, 50, 0x000000FF, Layer::Middle));
     const QString nowhere = pathOf(QStringLiteral("missing/outline.pdf"));
     result = writeOutlinePdf(composer, nowhere);
     ASSERT_TRUE(result.failure);

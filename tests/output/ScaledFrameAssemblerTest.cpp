@@ -20,7 +20,7 @@ CreditsModel barModel(AspectRatio ratio)
     CreditsModel model;
     model.settings.ratio = ratio;
     model.settings.background = Background::Blue;
-    addShape(model, boxShape(100, 0, 720, 100, rgbToColour(orange), LayerMiddle));
+    addShape(model, boxShape(100, 0, 720, 100, rgbToColour(orange), Layer::Middle));
     addPanControl(model, 0);
     return model;
 }

@@ -78,18 +78,18 @@ void checkValues(const CreditsModel &m)
     ASSERT_EQ(m.textModes.liveCount(), 3);
     const TextMode &plain = m.textModes[1];
     EXPECT_EQ(plain.id, QStringLiteral("Plain"));
-    EXPECT_EQ(plain.layer, LayerMiddle);
+    EXPECT_EQ(plain.layer, Layer::Middle);
     EXPECT_EQ(plain.linespace, 1);
     EXPECT_EQ(plain.h, 0);
     const TextMode &top = m.textModes[2];
-    EXPECT_EQ(top.layer, LayerMiddle);
-    EXPECT_EQ(top.alignment, AlignLeft); // "Center" is not a word of the file
-    EXPECT_EQ(top.size, 0);              // 40000 does not fit
-    EXPECT_EQ(top.color, 0);             // nor does 3000000000
+    EXPECT_EQ(top.layer, Layer::Middle);
+    EXPECT_EQ(top.alignment, Alignment::Left); // "Center" is not a word of the file
+    EXPECT_EQ(top.size, 0);                    // 40000 does not fit
+    EXPECT_EQ(top.color, 0);                   // nor does 3000000000
     EXPECT_EQ(top.linespace, 1.5);
     const TextMode &front = m.textModes[3];
-    EXPECT_EQ(front.layer, LayerFront); // the first element counts
-    EXPECT_EQ(front.alignment, AlignJustify);
+    EXPECT_EQ(front.layer, Layer::Front); // the first element counts
+    EXPECT_EQ(front.alignment, Alignment::Justify);
     EXPECT_TRUE(front.italic && front.underline);
     EXPECT_FALSE(front.bold || front.strikethru);
     EXPECT_EQ(front.h, 2); // halves to even
@@ -114,21 +114,21 @@ void checkValues(const CreditsModel &m)
     const Picture &second = m.pictures[2];
     EXPECT_EQ(second.h, 7);
     EXPECT_EQ(second.flags, -1); // cut down, not made positive
-    EXPECT_EQ(second.layer, LayerBack);
+    EXPECT_EQ(second.layer, Layer::Back);
     EXPECT_TRUE(second.hide);
     EXPECT_FALSE(second.hasTransparentColor);
-    EXPECT_EQ(second.layer, LayerBack);
+    EXPECT_EQ(second.layer, Layer::Back);
 
     ASSERT_EQ(m.shapes.liveCount(), 2);
     const Shape &shape = m.shapes[1];
     EXPECT_EQ(shape.v, 100);
-    EXPECT_EQ(shape.type, 2);
-    EXPECT_EQ(shape.drawmode, 4);
+    EXPECT_EQ(shape.type, ShapeType::Oval);
+    EXPECT_EQ(shape.drawmode, DrawMode::NotCopyPen);
     EXPECT_EQ(shape.fillcolor, 0); // made positive it no longer fits
     EXPECT_EQ(shape.bordercolor, 256);
     EXPECT_EQ(shape.borderwidth, 1);
     EXPECT_EQ(shape.borderrounding, 5);
-    EXPECT_EQ(shape.layer, LayerMiddle);
+    EXPECT_EQ(shape.layer, Layer::Middle);
     EXPECT_EQ(m.shapes[2].height, 0);
 
     ASSERT_EQ(m.panControls.liveCount(), 3);
@@ -260,7 +260,7 @@ TEST_F(GeneratedFiles, ManyElementsAndHugeValuesDoNotHurt)
               ReadOutcome::Read);
     EXPECT_EQ(m_model.shapes.liveCount(), 100);
     EXPECT_EQ(m_model.shapes[1].v, 0);
-    EXPECT_EQ(m_model.shapes[1].type, ShapeRectangle);
+    EXPECT_EQ(m_model.shapes[1].type, ShapeType::Rectangle);
     EXPECT_EQ(m_model.textModes[1].id.size(), longText.size());
 }
 

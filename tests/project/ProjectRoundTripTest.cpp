@@ -35,11 +35,11 @@ TextMode textMode(const QString &id, std::int16_t alignment, std::int16_t layer,
     mode.strikethru = alignment == 3;
     mode.underline = true;
     mode.color = -16777216 + alignment;
-    mode.alignment = alignment;
+    mode.alignment = static_cast<Alignment>(alignment);
     mode.h = static_cast<std::int16_t>(-10 * alignment);
     mode.h2 = 32767;
     mode.linespace = linespace;
-    mode.layer = layer;
+    mode.layer = static_cast<Layer>(layer);
     return mode;
 }
 
@@ -53,15 +53,15 @@ TextField textField(std::int16_t v, const QString &text, std::int16_t mode, bool
     return field;
 }
 
-Shape shape(std::int16_t v, std::int16_t layer, bool hide)
+Shape shape(std::int16_t v, Layer layer, bool hide)
 {
     Shape s;
     s.v = v;
     s.h = -5;
     s.width = 300;
     s.height = 20;
-    s.type = 3;
-    s.drawmode = 7;
+    s.type = ShapeType::Rhomb;
+    s.drawmode = DrawMode::XorPen;
     s.borderstyle = 6;
     s.fillstyle = 7;
     s.layer = layer;
@@ -129,7 +129,7 @@ protected:
         full.stretch = 0.8333333f;
         full.filename = path("pics/a.bmp");
         full.flags = 3;
-        full.layer = LayerBack;
+        full.layer = Layer::Back;
         full.x1 = 1;
         full.x2 = 3;
         full.y1 = 0;
@@ -149,8 +149,8 @@ protected:
         model.pictures.store(2, plain);
         model.pictures.store(3, missing);
 
-        model.shapes.store(2, shape(40, LayerFront, false));
-        model.shapes.store(1, shape(400, LayerBack, true));
+        model.shapes.store(2, shape(40, Layer::Front, false));
+        model.shapes.store(1, shape(400, Layer::Back, true));
 
         model.panControls.store(3, pan(initialPanPosition, 37.5, false));
         model.panControls.store(1, pan(500, 100, false));

@@ -22,10 +22,10 @@ protected:
         return composer.compose({.stretch = stretch, .pageGuides = pageFlag});
     }
     QRgb pixel(int x, int y) const { return composer.modelImage().pixel(x, y); }
-    int textMode(int layer = LayerMiddle, Colour colour = 0x00FFFFFF)
+    int textMode(Layer layer = Layer::Middle, Colour colour = 0x00FFFFFF)
     {
         TextMode mode;
-        mode.layer = static_cast<std::int16_t>(layer);
+        mode.layer = layer;
         mode.color = colour;
         mode.size = 40;
         mode.bold = true;
@@ -40,7 +40,7 @@ TEST_F(ComposerTest, EmptyModelDrawsNothingAndDisablesOutputs)
 {
     addTextField(model, textMode(), 100, QStringLiteral("hidden"), true);
     addShape(model, [] {
-        Shape shape = boxShape(50, 0, 10, 10, 0, LayerFront);
+        Shape shape = boxShape(50, 0, 10, 10, 0, Layer::Front);
         shape.hide = true;
         return shape;
     }());
@@ -86,7 +86,7 @@ TEST_F(ComposerTest, EachKindCountsWithItsOwnBottomEdge)
     const int textBottom = 200 + measureTextField(model.textFields[1], style);
 
     addPicture(model, solidPicture(150, 360, 240, qRgb(0, 255, 0)));
-    addShape(model, boxShape(120, 0, 10, 90, 0, LayerBack));
+    addShape(model, boxShape(120, 0, 10, 90, 0, Layer::Back));
     addPanControl(model, 100);
 
     CompositionResult result = compose();
@@ -122,7 +122,7 @@ TEST_F(ComposerTest, TextFieldWithoutALiveTextModeIsSkipped)
 
 TEST_F(ComposerTest, ImageHeightFollowsTheStretch)
 {
-    addShape(model, boxShape(0, 0, 10, 100, 0, LayerBack));
+    addShape(model, boxShape(0, 0, 10, 100, 0, Layer::Back));
     for (auto [stretch, rows] : {std::pair{1.0, 630}, {1.2, 756}, {5.0 / 6.0, 525}}) {
         const CompositionResult result = compose(false, stretch);
         // Shapes count unstretched; the image holds the stretched rows.
@@ -135,7 +135,7 @@ TEST_F(ComposerTest, ImageHeightFollowsTheStretch)
 TEST_F(ComposerTest, StretchPlacesPicturesAndShapesOnStretchedRows)
 {
     addPicture(model, solidPicture(100, 360, 240, qRgb(0, 255, 0)));
-    addShape(model, boxShape(1000, 0, 720, 50, 0x000000FF, LayerBack));
+    addShape(model, boxShape(1000, 0, 720, 50, 0x000000FF, Layer::Back));
     compose(false, 1.2);
     EXPECT_EQ(model.pictures[1].drawHeight, 576);
     EXPECT_EQ(pixel(360, 119), blue);
@@ -189,27 +189,27 @@ QPoint solidTextPixel(const QImage &image, QRgb textColour)
 
 TEST_F(ComposerTest, LayersDrawBackToFrontAndKindsShapesPicturesTexts)
 {
-    const int middleText = textMode(LayerMiddle, 0x00FFFFFF);
+    const int middleText = textMode(Layer::Middle, 0x00FFFFFF);
     addTextField(model, middleText, 10, QStringLiteral("HHHH"));
     compose();
     const QPoint inText = solidTextPixel(composer.modelImage(), qRgb(255, 255, 255));
     ASSERT_GE(inText.x(), 0);
 
     // A back shape lies under the middle text; a front shape above it.
-    const int back = addShape(model, boxShape(0, 0, 720, 200, 0x000000FF, LayerBack));
+    const int back = addShape(model, boxShape(0, 0, 720, 200, 0x000000FF, Layer::Back));
     compose();
     EXPECT_EQ(pixel(inText.x(), inText.y()), qRgb(255, 255, 255));
     EXPECT_EQ(pixel(0, 0), qRgb(255, 0, 0));
-    addShape(model, boxShape(0, 0, 720, 200, 0x0000FF00, LayerFront));
+    addShape(model, boxShape(0, 0, 720, 200, 0x0000FF00, Layer::Front));
     compose();
     EXPECT_EQ(pixel(inText.x(), inText.y()), qRgb(0, 255, 0));
 
     // Within the back layer: texts above pictures above shapes.
     model.shapes.remove(2);
-    model.textModes[middleText].layer = LayerBack;
+    model.textModes[middleText].layer = Layer::Back;
     Picture picture = solidPicture(0, 20, 20, qRgb(0, 0, 0));
     picture.h2 = 700;
-    picture.layer = LayerBack;
+    picture.layer = Layer::Back;
     addPicture(model, picture);
     compose();
     EXPECT_EQ(pixel(inText.x(), inText.y()), qRgb(255, 255, 255));
@@ -221,8 +221,8 @@ TEST_F(ComposerTest, LayersDrawBackToFrontAndKindsShapesPicturesTexts)
 TEST_F(ComposerTest, LaterListRowIsDrawnOnTop)
 {
     // Slot order is the reverse of row order: rows sort by V.
-    addShape(model, boxShape(110, 0, 100, 100, 0x0000FF00, LayerMiddle));
-    addShape(model, boxShape(100, 0, 100, 100, 0x000000FF, LayerMiddle));
+    addShape(model, boxShape(110, 0, 100, 100, 0x0000FF00, Layer::Middle));
+    addShape(model, boxShape(100, 0, 100, 100, 0x000000FF, Layer::Middle));
     compose();
     EXPECT_EQ(pixel(50, 105), qRgb(255, 0, 0));
     EXPECT_EQ(pixel(50, 150), qRgb(0, 255, 0));
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(FiveBackgrounds, PageGuides,
 
 TEST_F(ComposerTest, GuidesLieUnderEntitiesAndOnlyWhenAsked)
 {
-    addShape(model, boxShape(470, 0, 100, 20, 0x000000FF, LayerBack));
+    addShape(model, boxShape(470, 0, 100, 20, 0x000000FF, Layer::Back));
     addPanControl(model, 600);
     compose(true);
     EXPECT_EQ(pixel(0, 480), qRgb(255, 0, 0));

@@ -37,7 +37,7 @@ protected:
     PrinterMode()
     {
         model.settings.background = Background::Red;
-        Shape shape = boxShape(100, 100, 200, 100, 0x0000FF00, LayerFront);
+        Shape shape = boxShape(100, 100, 200, 100, 0x0000FF00, Layer::Front);
         shape.borderwidth = 1;
         addShape(model, shape);
         Picture picture;

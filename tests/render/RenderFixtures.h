@@ -59,7 +59,7 @@ inline int addPicture(CreditsModel &model, Picture picture)
 }
 
 // A rectangle with square corners, filled and outlined in one colour.
-inline Shape boxShape(int v, int h, int width, int height, Colour fill, int layer)
+inline Shape boxShape(int v, int h, int width, int height, Colour fill, Layer layer)
 {
     Shape shape;
     shape.borderrounding = 0;
@@ -69,7 +69,7 @@ inline Shape boxShape(int v, int h, int width, int height, Colour fill, int laye
     shape.height = static_cast<std::int16_t>(height);
     shape.fillcolor = fill;
     shape.bordercolor = fill;
-    shape.layer = static_cast<std::int16_t>(layer);
+    shape.layer = layer;
     return shape;
 }
 

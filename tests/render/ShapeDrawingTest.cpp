@@ -1,4 +1,5 @@
 #include "render/ShapeDrawing.h"
+#include "model/EnumTable.h"
 #include "render/ColourConversion.h"
 
 #include <QPainter>
@@ -16,10 +17,10 @@ constexpr Colour blue = 0x00FF0000;
 constexpr Colour white = 0x00FFFFFF;
 constexpr Colour black = 0x00000000;
 
-Shape shapeOf(int type, int v, int h, int width, int height)
+Shape shapeOf(ShapeType type, int v, int h, int width, int height)
 {
     Shape shape;
-    shape.type = static_cast<std::int16_t>(type);
+    shape.type = type;
     shape.v = static_cast<std::int16_t>(v);
     shape.h = static_cast<std::int16_t>(h);
     shape.width = static_cast<std::int16_t>(width);
@@ -83,8 +84,8 @@ TEST_P(RasterModes, CombineTheColourWithThePixelBeneath)
 {
     const ModeCase &mode = GetParam();
     constexpr quint32 beneath = 0x00C3A50F, border = 0x0033CC55, fill = 0x00F0F00F;
-    Shape shape = shapeOf(ShapeRectangle, 10, 10, 40, 30);
-    shape.drawmode = static_cast<std::int16_t>(mode.drawmode);
+    Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 40, 30);
+    shape.drawmode = static_cast<DrawMode>(mode.drawmode);
     shape.bordercolor = static_cast<Colour>(border);
     shape.fillcolor = static_cast<Colour>(fill);
     const QImage image = drawn(shape, static_cast<Colour>(beneath));
@@ -126,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapeDrawing, InvertDrawnTwiceRestoresTheBackground)
 {
     QImage canvas = canvasOf(black);
-    Shape oval = shapeOf(ShapeOval, 20, 20, 100, 200);
-    oval.drawmode = 6;
+    Shape oval = shapeOf(ShapeType::Oval, 20, 20, 100, 200);
+    oval.drawmode = DrawMode::Invert;
     oval.borderwidth = 7;
     oval.fillstyle = 7;
-    Shape rhomb = shapeOf(ShapeRhomb, 60, 30, 80, 50);
-    rhomb.drawmode = 6;
+    Shape rhomb = shapeOf(ShapeType::Rhomb, 60, 30, 80, 50);
+    rhomb.drawmode = DrawMode::Invert;
     rhomb.borderstyle = 3;
 
     drawOn(canvas, oval);
@@ -145,8 +146,8 @@ TEST(ShapeDrawing, InvertDrawnTwiceRestoresTheBackground)
 
 TEST(ShapeDrawing, XorWithAWhiteBorderOverBlueGivesYellow)
 {
-    Shape shape = shapeOf(ShapeRectangle, 10, 10, 40, 30);
-    shape.drawmode = 7;
+    Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 40, 30);
+    shape.drawmode = DrawMode::XorPen;
     shape.bordercolor = white;
     shape.fillstyle = 1;
     const QImage image = drawn(shape, blue);
@@ -157,7 +158,7 @@ TEST(ShapeDrawing, XorWithAWhiteBorderOverBlueGivesYellow)
 TEST(ShapeDrawing, OvalFillsExactlyItsBox)
 {
     for (int borderstyle : {0, 5}) {
-        Shape oval = shapeOf(ShapeOval, 30, 20, 100, 200);
+        Shape oval = shapeOf(ShapeType::Oval, 30, 20, 100, 200);
         oval.borderstyle = static_cast<std::int16_t>(borderstyle);
         const QImage image = drawn(oval);
         EXPECT_EQ(inkBox(image, black), QRect(20, 30, 100, 200)) << borderstyle;
@@ -168,17 +169,18 @@ TEST(ShapeDrawing, OvalFillsExactlyItsBox)
 
 TEST(ShapeDrawing, StretchScalesRowsOnly)
 {
-    for (int type : {ShapeRectangle, ShapeOval}) {
+    for (ShapeType type : {ShapeType::Rectangle, ShapeType::Oval}) {
         const QImage image = drawn(shapeOf(type, 100, 10, 60, 50), black, 1.2);
-        EXPECT_EQ(inkBox(image, black), QRect(10, 120, 60, 60)) << type; // rows 120 to 179
+        EXPECT_EQ(inkBox(image, black), QRect(10, 120, 60, 60)) << numberOf(type); // rows 120 to 179
     }
     // Rows round with halves to even: 5 × 1.5 = 7.5 gives 8, 15 × 1.5 = 22.5 gives 22.
-    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeRectangle, 5, 10, 60, 10), black, 1.5), black), QRect(10, 8, 60, 14));
+    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeType::Rectangle, 5, 10, 60, 10), black, 1.5), black),
+              QRect(10, 8, 60, 14));
 }
 
 TEST(ShapeDrawing, RectangleCornersFollowTheRounding)
 {
-    Shape shape = shapeOf(ShapeRectangle, 10, 10, 60, 40);
+    Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 60, 40);
     EXPECT_EQ(at(drawn(shape), 10, 10), red);
     shape.borderrounding = 20;
     const QImage rounded = drawn(shape);
@@ -188,17 +190,17 @@ TEST(ShapeDrawing, RectangleCornersFollowTheRounding)
     EXPECT_EQ(inkBox(rounded, black), QRect(10, 10, 60, 40));
 
     // The other types ignore it.
-    for (int type : {ShapeOval, ShapeRhomb, ShapeLine}) {
+    for (ShapeType type : {ShapeType::Oval, ShapeType::Rhomb, ShapeType::Line}) {
         Shape other = shapeOf(type, 10, 10, 60, 40);
         const QImage plain = drawn(other);
         other.borderrounding = 30;
-        EXPECT_EQ(drawn(other), plain) << type;
+        EXPECT_EQ(drawn(other), plain) << numberOf(type);
     }
 }
 
 TEST(ShapeDrawing, RhombRunsThroughTheMidpointsOfTheSides)
 {
-    Shape rhomb = shapeOf(ShapeRhomb, 10, 20, 60, 40);
+    Shape rhomb = shapeOf(ShapeType::Rhomb, 10, 20, 60, 40);
     rhomb.fillstyle = 1;
     const QImage image = drawn(rhomb);
     // (H, m), (q, bottom), (H + width, m), (q, top) with m = 30 and q = 50.
@@ -211,16 +213,16 @@ TEST(ShapeDrawing, RhombRunsThroughTheMidpointsOfTheSides)
 
 TEST(ShapeDrawing, LineFallsFromTopLeftToBottomRight)
 {
-    const QImage falling = drawn(shapeOf(ShapeLine, 10, 20, 40, 40));
+    const QImage falling = drawn(shapeOf(ShapeType::Line, 10, 20, 40, 40));
     for (int step = 0; step < 40; ++step)
         EXPECT_EQ(at(falling, 20 + step, 10 + step), red) << step;
     // Like a rectangle's edges, the end point bounds the line from outside.
     EXPECT_EQ(inkBox(falling, black), QRect(20, 10, 40, 40));
 
-    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeLine, 10, 20, 40, 0)), black), QRect(20, 10, 40, 1));
-    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeLine, 10, 20, 0, 30)), black), QRect(20, 10, 1, 30));
+    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeType::Line, 10, 20, 40, 0)), black), QRect(20, 10, 40, 1));
+    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeType::Line, 10, 20, 0, 30)), black), QRect(20, 10, 1, 30));
     // A line has no fill.
-    Shape wide = shapeOf(ShapeLine, 10, 20, 40, 40);
+    Shape wide = shapeOf(ShapeType::Line, 10, 20, 40, 40);
     wide.fillcolor = white;
     EXPECT_EQ(at(drawn(wide), 50, 20), black);
 }
@@ -238,7 +240,7 @@ int paintedAlongTheTop(const Shape &shape)
 TEST(ShapeDrawing, PatternedBordersOnlyAtWidthOne)
 {
     for (int borderstyle : {1, 2, 3, 4}) {
-        Shape shape = shapeOf(ShapeRectangle, 10, 10, 100, 40);
+        Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 100, 40);
         shape.borderstyle = static_cast<std::int16_t>(borderstyle);
         const int thin = paintedAlongTheTop(shape);
         EXPECT_GT(thin, 30) << borderstyle;
@@ -250,14 +252,14 @@ TEST(ShapeDrawing, PatternedBordersOnlyAtWidthOne)
 
 TEST(ShapeDrawing, WideSolidBorderStraddlesTheEdgeAndInsideSolidStaysInTheBox)
 {
-    for (int type : {ShapeRectangle, ShapeOval}) {
+    for (ShapeType type : {ShapeType::Rectangle, ShapeType::Oval}) {
         Shape shape = shapeOf(type, 20, 20, 80, 60);
         shape.borderwidth = 7;
-        EXPECT_EQ(inkBox(drawn(shape), black), QRect(17, 17, 86, 66)) << type;
+        EXPECT_EQ(inkBox(drawn(shape), black), QRect(17, 17, 86, 66)) << numberOf(type);
         shape.borderstyle = 6;
-        EXPECT_EQ(inkBox(drawn(shape), black), QRect(20, 20, 80, 60)) << type;
+        EXPECT_EQ(inkBox(drawn(shape), black), QRect(20, 20, 80, 60)) << numberOf(type);
     }
-    Shape frame = shapeOf(ShapeRectangle, 20, 20, 80, 60);
+    Shape frame = shapeOf(ShapeType::Rectangle, 20, 20, 80, 60);
     frame.borderstyle = 6;
     frame.borderwidth = 7;
     const QImage image = drawn(frame);
@@ -269,12 +271,12 @@ TEST(ShapeDrawing, WideSolidBorderStraddlesTheEdgeAndInsideSolidStaysInTheBox)
 
 TEST(ShapeDrawing, InsideSolidOnRhombsAndLinesIsSolid)
 {
-    for (int type : {ShapeRhomb, ShapeLine}) {
+    for (ShapeType type : {ShapeType::Rhomb, ShapeType::Line}) {
         Shape shape = shapeOf(type, 20, 20, 80, 60);
         shape.borderwidth = 5;
         const QImage solid = drawn(shape);
         shape.borderstyle = 6;
-        EXPECT_EQ(drawn(shape), solid) << type;
+        EXPECT_EQ(drawn(shape), solid) << numberOf(type);
     }
 }
 
@@ -293,7 +295,7 @@ class Hatches : public ::testing::TestWithParam<HatchCase>
 TEST_P(Hatches, RepeatEveryEightPixels)
 {
     const HatchCase &hatch = GetParam();
-    Shape shape = shapeOf(ShapeRectangle, 0, 0, 160, 160);
+    Shape shape = shapeOf(ShapeType::Rectangle, 0, 0, 160, 160);
     shape.borderstyle = 5;
     shape.fillstyle = static_cast<std::int16_t>(hatch.fillstyle);
     const QImage image = drawn(shape, blue);
@@ -324,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(SixHatches, Hatches,
 // hatch has exactly one in each 8 columns of a row).
 int nextHatchRow(int fillstyle)
 {
-    Shape shape = shapeOf(ShapeRectangle, 0, 0, 160, 160);
+    Shape shape = shapeOf(ShapeType::Rectangle, 0, 0, 160, 160);
     shape.borderstyle = 5;
     shape.fillstyle = static_cast<std::int16_t>(fillstyle);
     const QImage image = drawn(shape);
@@ -346,7 +348,7 @@ TEST(ShapeDrawing, DiagonalHatchesRiseAndFallAsNamed)
 
 TEST(ShapeDrawing, NothingVisibleWithoutOutlineAndFill)
 {
-    Shape shape = shapeOf(ShapeOval, 10, 10, 100, 100);
+    Shape shape = shapeOf(ShapeType::Oval, 10, 10, 100, 100);
     shape.borderstyle = 5;
     shape.fillstyle = 1;
     EXPECT_EQ(drawn(shape, blue), canvasOf(blue));
@@ -354,7 +356,7 @@ TEST(ShapeDrawing, NothingVisibleWithoutOutlineAndFill)
 
 TEST(ShapeDrawing, BorderWidthZeroDrawsTheThinnestLine)
 {
-    Shape thin = shapeOf(ShapeOval, 10, 10, 100, 60);
+    Shape thin = shapeOf(ShapeType::Oval, 10, 10, 100, 60);
     thin.borderwidth = 1;
     Shape zero = thin;
     zero.borderwidth = 0;
@@ -363,20 +365,21 @@ TEST(ShapeDrawing, BorderWidthZeroDrawsTheThinnestLine)
 
 TEST(ShapeDrawing, RectanglesAndOvalsWithoutWidthOrHeightDrawNothing)
 {
-    for (int type : {ShapeRectangle, ShapeOval}) {
+    for (ShapeType type : {ShapeType::Rectangle, ShapeType::Oval}) {
         for (QSize size : {QSize(0, 50), QSize(50, 0), QSize(0, 0)}) {
             Shape shape = shapeOf(type, 10, 10, size.width(), size.height());
             shape.borderwidth = 5;
-            EXPECT_EQ(drawn(shape), canvasOf(black)) << type << " " << size.width() << "x" << size.height();
+            EXPECT_EQ(drawn(shape), canvasOf(black))
+                << numberOf(type) << " " << size.width() << "x" << size.height();
         }
     }
     // A rhomb without height is the line through its side midpoints.
-    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeRhomb, 10, 10, 50, 0)), black), QRect(10, 10, 51, 1));
+    EXPECT_EQ(inkBox(drawn(shapeOf(ShapeType::Rhomb, 10, 10, 50, 0)), black), QRect(10, 10, 51, 1));
 }
 
 TEST(ShapeDrawing, UnknownFillStyleFillsSolid)
 {
-    Shape shape = shapeOf(ShapeRectangle, 10, 10, 40, 30);
+    Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 40, 30);
     shape.fillstyle = 9;
     EXPECT_EQ(at(drawn(shape), 30, 25), green);
 }
@@ -385,8 +388,8 @@ TEST(ShapeDrawing, LeavesThePainterAsItFoundIt)
 {
     QImage canvas = canvasOf(blue);
     QPainter painter(&canvas);
-    Shape shape = shapeOf(ShapeRectangle, 10, 10, 40, 30);
-    shape.drawmode = 7;
+    Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 40, 30);
+    shape.drawmode = DrawMode::XorPen;
     drawShape(shape, DrawingContext{painter, false, 1, 0, nullptr});
     painter.fillRect(QRect(100, 100, 5, 5), colourToQColor(red));
     painter.end();
@@ -396,8 +399,8 @@ TEST(ShapeDrawing, LeavesThePainterAsItFoundIt)
 TEST(ShapeDrawing, OnPaperOnlyABlackOutlineOfAPlainRectangle)
 {
     QImage page = canvasOf(white);
-    Shape shape = shapeOf(ShapeRectangle, 20, 20, 80, 60);
-    shape.drawmode = 7;
+    Shape shape = shapeOf(ShapeType::Rectangle, 20, 20, 80, 60);
+    shape.drawmode = DrawMode::XorPen;
     shape.borderrounding = 40;
     shape.bordercolor = blue;
     QPainter painter(&page);

@@ -11,12 +11,12 @@ using namespace quillaby;
 
 namespace {
 
-TextMode mode(const char *font, int size, int alignment, int h, int h2)
+TextMode mode(const char *font, int size, Alignment alignment, int h, int h2)
 {
     TextMode result;
     result.font = QString::fromLatin1(font);
     result.size = static_cast<std::int16_t>(size);
-    result.alignment = static_cast<std::int16_t>(alignment);
+    result.alignment = alignment;
     result.h = static_cast<std::int16_t>(h);
     result.h2 = static_cast<std::int16_t>(h2);
     result.color = 0x00FFFFFF;
@@ -40,7 +40,7 @@ protected:
 TEST_P(RealFonts, SizeInPointsAt96PixelsPerInchAndLineHeightOfTheCell)
 {
     for (int points : {9, 12, 14, 30}) {
-        const TextMode textMode = mode(GetParam(), points, AlignLeft, 0, 0);
+        const TextMode textMode = mode(GetParam(), points, Alignment::Left, 0, 0);
         const QFont font = textModeFont(textMode);
         EXPECT_EQ(font.pixelSize(), qRound(points * 96 / 72.0));
         const MeasuredFont measured(font);
@@ -51,7 +51,7 @@ TEST_P(RealFonts, SizeInPointsAt96PixelsPerInchAndLineHeightOfTheCell)
 
 TEST_P(RealFonts, LeftRowKeepsItsDoubleSpaces)
 {
-    const TextMode textMode = mode(GetParam(), 14, AlignLeft, 40, 0);
+    const TextMode textMode = mode(GetParam(), 14, Alignment::Left, 40, 0);
     const auto lines = layout(textMode, QStringLiteral("John  Smith"));
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].pieces.size(), 1u);
@@ -61,7 +61,7 @@ TEST_P(RealFonts, LeftRowKeepsItsDoubleSpaces)
 
 TEST_P(RealFonts, RightAlignedLinesEndAtTheMargin)
 {
-    const TextMode textMode = mode(GetParam(), 14, AlignRight, 500, 50);
+    const TextMode textMode = mode(GetParam(), 14, Alignment::Right, 500, 50);
     const QFontMetrics fm = metricsOf(textMode);
     const auto lines = layout(textMode, QStringLiteral("Produced by a great many people|Jane Doe"));
     ASSERT_GE(lines.size(), 3u);
@@ -73,7 +73,7 @@ TEST_P(RealFonts, RightAlignedLinesEndAtTheMargin)
 
 TEST_P(RealFonts, CenteredLineStartsHalfItsWidthLeftOfTheMiddle)
 {
-    const TextMode textMode = mode(GetParam(), 14, AlignCenter, 0, 0);
+    const TextMode textMode = mode(GetParam(), 14, Alignment::Center, 0, 0);
     const QString text = QStringLiteral("Directed by");
     const auto lines = layout(textMode, text);
     EXPECT_DOUBLE_EQ(lines[0].pieces[0].x, 360 - metricsOf(textMode).horizontalAdvance(text) / 2.0);
@@ -81,7 +81,7 @@ TEST_P(RealFonts, CenteredLineStartsHalfItsWidthLeftOfTheMiddle)
 
 TEST_P(RealFonts, JustifyStretchesTheFirstRowButNotTheLastLine)
 {
-    const TextMode textMode = mode(GetParam(), 14, AlignJustify, 30, 40);
+    const TextMode textMode = mode(GetParam(), 14, Alignment::Justify, 30, 40);
     const QFontMetrics fm = metricsOf(textMode);
     const auto lines = layout(textMode, QStringLiteral("John Smith|Jane Doe"));
     ASSERT_EQ(lines.size(), 2u);
@@ -94,7 +94,7 @@ TEST_P(RealFonts, JustifyStretchesTheFirstRowButNotTheLastLine)
 
 TEST_P(RealFonts, LongJustifiedRowEndsEveryLineButTheLastAtTheMargin)
 {
-    const TextMode textMode = mode(GetParam(), 12, AlignJustify, 350, 120);
+    const TextMode textMode = mode(GetParam(), 12, Alignment::Justify, 350, 120);
     const QFontMetrics fm = metricsOf(textMode);
     const auto lines = layout(textMode, QStringLiteral("With thanks to the people of the town for their "
                                                        "patience during the many nights of filming"));
@@ -108,7 +108,7 @@ TEST_P(RealFonts, LongJustifiedRowEndsEveryLineButTheLastAtTheMargin)
 
 TEST_P(RealFonts, MeasuredBlockIsTheLinesTimesTheLineHeight)
 {
-    const TextMode textMode = mode(GetParam(), 14, AlignLeft, 0, 0);
+    const TextMode textMode = mode(GetParam(), 14, Alignment::Left, 0, 0);
     const MeasuredFont font(textModeFont(textMode));
     const TextField field{0, QStringLiteral("Cast||Jane Doe|John Smith"), 1, false, true};
     const TextModeStyle style{textMode, textFormat(textMode), std::make_shared<const MeasuredFont>(font),
@@ -149,7 +149,7 @@ QImage drawn(const TextMode &textMode, const QString &text, int v, QRgb backgrou
 
 TEST(TextDrawing, GlyphsLieInTheirCellsAntialiasedInTheModeColour)
 {
-    TextMode textMode = mode("Arial", 20, AlignLeft, 10, 0);
+    TextMode textMode = mode("Arial", 20, Alignment::Left, 10, 0);
     textMode.color = 0x0000FFFF; // yellow
     const QImage image = drawn(textMode, QStringLiteral("Hg|Hg"), 30);
     const QFontMetrics fm(textModeFont(textMode));
@@ -174,7 +174,7 @@ TEST(TextDrawing, GlyphsLieInTheirCellsAntialiasedInTheModeColour)
 TEST(TextDrawing, OverflowingWordIsNotClippedAtTheMargin)
 {
     // Right-aligned in A = 20: the word runs far to the left of H.
-    const TextMode textMode = mode("Arial", 20, AlignRight, 680, 20);
+    const TextMode textMode = mode("Arial", 20, Alignment::Right, 680, 20);
     const QImage image = drawn(textMode, QStringLiteral("Cinematography"), 0);
     bool inkLeftOfH = false;
     for (int y = 0; y < image.height() && !inkLeftOfH; ++y) {
@@ -186,7 +186,7 @@ TEST(TextDrawing, OverflowingWordIsNotClippedAtTheMargin)
 
 TEST(TextDrawing, MissingFaceFallsBackToAnInstalledFont)
 {
-    const TextMode textMode = mode("No Such Face At All", 14, AlignLeft, 0, 0);
+    const TextMode textMode = mode("No Such Face At All", 14, Alignment::Left, 0, 0);
     const MeasuredFont font(textModeFont(textMode));
     EXPECT_GT(font.lineHeight(), 0);
     EXPECT_GT(font.width(QStringLiteral("Credits")), 0);
@@ -195,7 +195,7 @@ TEST(TextDrawing, MissingFaceFallsBackToAnInstalledFont)
 
 TEST(TextDrawing, ZeroPointSizeStillGetsAFont)
 {
-    const TextMode textMode = mode("Arial", 0, AlignLeft, 0, 0);
+    const TextMode textMode = mode("Arial", 0, Alignment::Left, 0, 0);
     EXPECT_EQ(textModeFont(textMode).pixelSize(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "render/TextLayout.h"
+#include "model/EnumTable.h"
 
 #include "QtPrinters.h"
 
@@ -30,7 +31,7 @@ private:
     int m_line;
 };
 
-TextFormat format(int alignment, int h, int h2, double linespace = 1)
+TextFormat format(Alignment alignment, int h, int h2, double linespace = 1)
 {
     return {alignment, h, h2, linespace};
 }
@@ -60,7 +61,7 @@ const FixedMetrics metrics;
 
 TEST(TextLayout, LeftRowThatFitsStaysOnePieceWithItsSpaces)
 {
-    const auto lines = layoutText(QStringLiteral("ab  cd"), format(AlignLeft, 30, 0), metrics, 0, 1);
+    const auto lines = layoutText(QStringLiteral("ab  cd"), format(Alignment::Left, 30, 0), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(texts(lines[0]), QStringList{QStringLiteral("ab  cd")});
     EXPECT_EQ(lines[0].pieces[0].x, 30);
@@ -69,11 +70,11 @@ TEST(TextLayout, LeftRowThatFitsStaysOnePieceWithItsSpaces)
 TEST(TextLayout, RowThatDoesNotFitWrapsGreedilyAtSpaces)
 {
     // Three words of 40: the row is 130 wide and fits whole in A = 130.
-    auto lines = layoutText(QStringLiteral("aaaa bbbb cccc"), format(AlignLeft, 0, 590), metrics, 0, 1);
+    auto lines = layoutText(QStringLiteral("aaaa bbbb cccc"), format(Alignment::Left, 0, 590), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(texts(lines[0]), QStringList{QStringLiteral("aaaa bbbb cccc")});
 
-    lines = layoutText(QStringLiteral("aaaa bbbb cccc"), format(AlignLeft, 0, 591), metrics, 0, 1);
+    lines = layoutText(QStringLiteral("aaaa bbbb cccc"), format(Alignment::Left, 0, 591), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(texts(lines[0]), (QStringList{QStringLiteral("aaaa"), QStringLiteral("bbbb")}));
     EXPECT_EQ(starts(lines[0]), (std::vector<double>{0, 45}));
@@ -85,7 +86,7 @@ TEST(TextLayout, RowThatDoesNotFitWrapsGreedilyAtSpaces)
 TEST(TextLayout, DoubleSpaceInAWrappedRowIsAnEmptyWord)
 {
     const auto lines =
-        layoutText(QStringLiteral("aaaa  bbbb cccc"), format(AlignLeft, 0, 600), metrics, 0, 1);
+        layoutText(QStringLiteral("aaaa  bbbb cccc"), format(Alignment::Left, 0, 600), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(texts(lines[0]), (QStringList{QStringLiteral("aaaa"), QString(), QStringLiteral("bbbb")}));
     EXPECT_EQ(starts(lines[0]), (std::vector<double>{0, 45, 50}));
@@ -95,7 +96,7 @@ TEST(TextLayout, RightAlignedLinesEndAtTheRightMargin)
 {
     // A = 100: the first row (110 wide) wraps before "cc".
     const auto lines =
-        layoutText(QStringLiteral("aaaa bbbb cc|dd"), format(AlignRight, 0, 620), metrics, 0, 1);
+        layoutText(QStringLiteral("aaaa bbbb cc|dd"), format(Alignment::Right, 0, 620), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 3u);
     for (const PlacedLine &line : lines)
         EXPECT_EQ(end(line, metrics), 100);
@@ -104,16 +105,16 @@ TEST(TextLayout, RightAlignedLinesEndAtTheRightMargin)
 
 TEST(TextLayout, CenterIsNotRounded)
 {
-    auto lines = layoutText(QStringLiteral("abc"), format(AlignCenter, 0, 0), metrics, 0, 1);
+    auto lines = layoutText(QStringLiteral("abc"), format(Alignment::Center, 0, 0), metrics, 0, 1);
     EXPECT_EQ(lines[0].pieces[0].x, 345);
-    lines = layoutText(QStringLiteral("abc"), format(AlignCenter, 0, 1), metrics, 0, 1);
+    lines = layoutText(QStringLiteral("abc"), format(Alignment::Center, 0, 1), metrics, 0, 1);
     EXPECT_EQ(lines[0].pieces[0].x, 344.5);
 }
 
 TEST(TextLayout, JustifyStretchesAllButTheLastLineOfTheText)
 {
     const auto lines =
-        layoutText(QStringLiteral("John Smith|Jane Doe"), format(AlignJustify, 0, 0), metrics, 0, 1);
+        layoutText(QStringLiteral("John Smith|Jane Doe"), format(Alignment::Justify, 0, 0), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(starts(lines[0]), (std::vector<double>{0, 670}));
     // Stretching the last line would need a gap wider than a space: it keeps normal spaces.
@@ -123,7 +124,8 @@ TEST(TextLayout, JustifyStretchesAllButTheLastLineOfTheText)
 TEST(TextLayout, JustifyStretchesTheLastLineWhenItNeedsNoMoreThanASpace)
 {
     // Jane (40) and Doe (30) in A = 74 leave a gap of 4, no more than a space.
-    const auto lines = layoutText(QStringLiteral("Jane Doe"), format(AlignJustify, 0, 646), metrics, 0, 1);
+    const auto lines =
+        layoutText(QStringLiteral("Jane Doe"), format(Alignment::Justify, 0, 646), metrics, 0, 1);
     EXPECT_EQ(starts(lines[0]), (std::vector<double>{0, 44}));
     EXPECT_EQ(end(lines[0], metrics), 74);
 }
@@ -132,11 +134,12 @@ TEST(TextLayout, StretchedPiecesShareTheRoomBetweenTheMargins)
 {
     // W = 60 in A = 69: 9 pixels for two gaps, 4.5 each; the first boundary
     // rounds to even (4), the last piece ends at the margin.
-    const auto lines = layoutText(QStringLiteral("aa bb cc|x"), format(AlignJustify, 0, 651), metrics, 0, 1);
+    const auto lines =
+        layoutText(QStringLiteral("aa bb cc|x"), format(Alignment::Justify, 0, 651), metrics, 0, 1);
     EXPECT_EQ(starts(lines[0]), (std::vector<double>{0, 24, 49}));
     // A = 67: 3.5 per gap.
     const auto narrower =
-        layoutText(QStringLiteral("aa bb cc|x"), format(AlignJustify, 0, 653), metrics, 0, 1);
+        layoutText(QStringLiteral("aa bb cc|x"), format(Alignment::Justify, 0, 653), metrics, 0, 1);
     EXPECT_EQ(starts(narrower[0]), (std::vector<double>{0, 24, 47}));
 }
 
@@ -147,7 +150,7 @@ TEST(TextLayout, StretchedLinesNeverLetWordsTouch)
     // rounded gap back from the right margin would leave the first gap at -3.
     const FixedMetrics narrowSpaces(1);
     const QString words = QStringLiteral("a a a a a a a a a a a a a");
-    const auto lines = layoutText(words, format(AlignJustify, 0, 583), narrowSpaces, 0, 1);
+    const auto lines = layoutText(words, format(Alignment::Justify, 0, 583), narrowSpaces, 0, 1);
     ASSERT_EQ(lines.size(), 2u);
     const PlacedLine &line = lines[0];
     ASSERT_EQ(line.pieces.size(), 12u);
@@ -166,19 +169,19 @@ TEST(TextLayout, JustifyFillsTheFirstLineWithAWiderGapThanLaterLines)
     // later lines with gaps of 2 (rounded to even). In A = 58 four letters fit
     // on the first line and five on the second.
     const QString letters = QStringLiteral("a b c d e f g h i");
-    const auto lines = layoutText(letters, format(AlignJustify, 0, 662), metrics, 0, 1);
+    const auto lines = layoutText(letters, format(Alignment::Justify, 0, 662), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].pieces.size(), 4u);
     EXPECT_EQ(lines[1].pieces.size(), 5u);
     // The last line needs gaps of 2, no more than a space: it is stretched too.
     EXPECT_EQ(end(lines[1], metrics), 58);
     // Measuring fills every line with the first-line gap: 4 + 4 + 1 letters.
-    EXPECT_EQ(textBlockHeight(letters, format(AlignJustify, 0, 662), metrics), 60);
+    EXPECT_EQ(textBlockHeight(letters, format(Alignment::Justify, 0, 662), metrics), 60);
 }
 
 struct OverflowCase
 {
-    int alignment;
+    Alignment alignment;
     double start;
 };
 
@@ -196,17 +199,18 @@ TEST_P(WordWiderThanA, StandsAloneAndOverflows)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourAlignments, WordWiderThanA,
-                         ::testing::Values(OverflowCase{AlignLeft, 300}, OverflowCase{AlignJustify, 300},
-                                           OverflowCase{AlignCenter, 300 + 50 - 80},
-                                           OverflowCase{AlignRight, 720 - 320 - 160}));
+                         ::testing::Values(OverflowCase{Alignment::Left, 300},
+                                           OverflowCase{Alignment::Justify, 300},
+                                           OverflowCase{Alignment::Center, 300 + 50 - 80},
+                                           OverflowCase{Alignment::Right, 720 - 320 - 160}));
 
 TEST(TextLayout, NoUsableWidthPutsEveryWordOnItsOwnLine)
 {
-    for (int alignment : {AlignLeft, AlignCenter, AlignRight, AlignJustify}) {
+    for (Alignment alignment : {Alignment::Left, Alignment::Center, Alignment::Right, Alignment::Justify}) {
         const auto lines = layoutText(QStringLiteral("ab cd ef"), format(alignment, 400, 400), metrics, 0, 1);
-        ASSERT_EQ(lines.size(), 3u) << alignment;
+        ASSERT_EQ(lines.size(), 3u) << numberOf(alignment);
         for (const PlacedLine &line : lines)
-            EXPECT_EQ(line.pieces.size(), 1u) << alignment;
+            EXPECT_EQ(line.pieces.size(), 1u) << numberOf(alignment);
     }
 }
 
@@ -214,7 +218,7 @@ TEST(TextLayout, LinespaceSetsTheRowAdvance)
 {
     for (double linespace : {0.0, 1.0, 1.5}) {
         const auto lines =
-            layoutText(QStringLiteral("a|b|c"), format(AlignLeft, 0, 0, linespace), metrics, 10, 1);
+            layoutText(QStringLiteral("a|b|c"), format(Alignment::Left, 0, 0, linespace), metrics, 10, 1);
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_DOUBLE_EQ(lines[i].y, 10 + i * 20 * linespace) << linespace;
@@ -223,25 +227,25 @@ TEST(TextLayout, LinespaceSetsTheRowAdvance)
 
 TEST(TextLayout, EmptyRowsAdvanceWithoutDrawing)
 {
-    const auto lines = layoutText(QStringLiteral("a||b|"), format(AlignLeft, 0, 0), metrics, 0, 1);
+    const auto lines = layoutText(QStringLiteral("a||b|"), format(Alignment::Left, 0, 0), metrics, 0, 1);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(texts(lines[1]), QStringList{QString()});
     EXPECT_EQ(texts(lines[3]), QStringList{QString()});
     EXPECT_EQ(lines[2].y, 40);
-    EXPECT_EQ(layoutText(QString(), format(AlignLeft, 0, 0), metrics, 0, 1).size(), 1u);
-    EXPECT_EQ(textBlockHeight(QStringLiteral("a||b|"), format(AlignLeft, 0, 0), metrics), 80);
-    EXPECT_EQ(textBlockHeight(QString(), format(AlignLeft, 0, 0), metrics), 20);
+    EXPECT_EQ(layoutText(QString(), format(Alignment::Left, 0, 0), metrics, 0, 1).size(), 1u);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("a||b|"), format(Alignment::Left, 0, 0), metrics), 80);
+    EXPECT_EQ(textBlockHeight(QString(), format(Alignment::Left, 0, 0), metrics), 20);
 }
 
 TEST(TextLayout, StretchMovesRowsButNotColumns)
 {
-    auto lines = layoutText(QStringLiteral("a|b|c"), format(AlignLeft, 7, 0), metrics, 100, 1.2);
+    auto lines = layoutText(QStringLiteral("a|b|c"), format(Alignment::Left, 7, 0), metrics, 100, 1.2);
     EXPECT_DOUBLE_EQ(lines[0].y, 120);
     EXPECT_DOUBLE_EQ(lines[1].y, 120 + 1.2 * 20);
     EXPECT_DOUBLE_EQ(lines[2].y, 120 + 2 * 1.2 * 20);
     EXPECT_EQ(lines[2].pieces[0].x, 7);
 
-    lines = layoutText(QStringLiteral("a|b"), format(AlignLeft, 0, 0), metrics, 120, 5.0 / 6.0);
+    lines = layoutText(QStringLiteral("a|b"), format(Alignment::Left, 0, 0), metrics, 120, 5.0 / 6.0);
     EXPECT_DOUBLE_EQ(lines[0].y, 100);
     EXPECT_DOUBLE_EQ(lines[1].y, 100 + 20 * 5.0 / 6.0);
 }
@@ -250,16 +254,17 @@ TEST(TextBlockHeight, RoundsTheRunningTotalHalvesToEven)
 {
     // Lines of 7.5 rows: 8, then 15.5 -> 16, 23.5 -> 24, 31.5 -> 32.
     const FixedMetrics fifteen(5, 15);
-    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c|d"), format(AlignLeft, 0, 0, 0.5), fifteen), 32);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c|d"), format(Alignment::Left, 0, 0, 0.5), fifteen), 32);
     // Lines of 4.5 rows: 4.5 -> 4, 8.5 -> 8, 12.5 -> 12.
-    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c"), format(AlignLeft, 0, 0, 0.3), fifteen), 12);
-    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c"), format(AlignLeft, 0, 0, 0), fifteen), 0);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c"), format(Alignment::Left, 0, 0, 0.3), fifteen), 12);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("a|b|c"), format(Alignment::Left, 0, 0, 0), fifteen), 0);
 }
 
 TEST(TextBlockHeight, CountsWrappedLines)
 {
-    EXPECT_EQ(textBlockHeight(QStringLiteral("aaaa bbbb cccc|d"), format(AlignCenter, 0, 591), metrics), 60);
-    EXPECT_EQ(textBlockHeight(QStringLiteral("ab cd ef"), format(AlignRight, 400, 400), metrics), 60);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("aaaa bbbb cccc|d"), format(Alignment::Center, 0, 591), metrics),
+              60);
+    EXPECT_EQ(textBlockHeight(QStringLiteral("ab cd ef"), format(Alignment::Right, 400, 400), metrics), 60);
 }
 
 } // namespace

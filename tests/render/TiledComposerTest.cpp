@@ -30,15 +30,15 @@ CreditsModel mixedModel(VideoFormat format, AspectRatio ratio)
     title.size = 30;
     title.bold = true;
     title.color = 0x00FFFFFF;
-    title.alignment = AlignCenter;
+    title.alignment = Alignment::Center;
     TextMode body = title;
     body.size = 14;
     body.bold = false;
-    body.alignment = AlignJustify;
+    body.alignment = Alignment::Justify;
     body.h = 80;
     body.h2 = 80;
     TextMode right = body;
-    right.alignment = AlignRight;
+    right.alignment = Alignment::Right;
     right.italic = true;
     right.color = 0x0080FFFF;
     const int titleMode = addTextMode(model, title);
@@ -51,20 +51,20 @@ CreditsModel mixedModel(VideoFormat format, AspectRatio ratio)
                        "the people of the valley, who lent their barns, their boats and their evenings."));
     addTextField(model, rightMode, 260, QStringLiteral("Producer|Morwenna Quillfeather"));
 
-    Shape oval = boxShape(320, 100, 300, 140, 0x0000FF00, LayerBack);
-    oval.type = ShapeOval;
+    Shape oval = boxShape(320, 100, 300, 140, 0x0000FF00, Layer::Back);
+    oval.type = ShapeType::Oval;
     oval.fillstyle = 7; // diagonal cross
     oval.borderwidth = 3;
     oval.bordercolor = 0x000000FF;
     addShape(model, oval);
-    Shape frame = boxShape(300, 420, 220, 180, 0x00FFFFFF, LayerFront);
+    Shape frame = boxShape(300, 420, 220, 180, 0x00FFFFFF, Layer::Front);
     frame.borderrounding = 40;
     frame.borderwidth = 6;
     frame.fillstyle = 2; // horizontal lines
-    frame.drawmode = 7;  // xor
+    frame.drawmode = DrawMode::XorPen;
     addShape(model, frame);
-    Shape line = boxShape(500, 20, 680, 90, 0x00FFFFFF, LayerMiddle);
-    line.type = ShapeLine;
+    Shape line = boxShape(500, 20, 680, 90, 0x00FFFFFF, Layer::Middle);
+    line.type = ShapeType::Line;
     line.borderwidth = 2;
     addShape(model, line);
 

@@ -17,7 +17,7 @@ using namespace quillaby::testing;
 namespace {
 
 constexpr Colour magenta = 0x00FF00FF;
-constexpr int xorDrawMode = 7;
+constexpr DrawMode xorDrawMode = DrawMode::XorPen;
 
 // Texts, a picture with a transparent colour, an opaque picture, a shape in copy mode and
 // one in xor mode that reaches over bare background, text and the copy shape.
@@ -31,7 +31,7 @@ protected:
         names.size = 40;
         names.bold = true;
         names.color = 0x00FFFFFF;
-        names.alignment = AlignCenter;
+        names.alignment = Alignment::Center;
         TextMode roles = names;
         roles.size = 12;
         roles.bold = false;
@@ -57,8 +57,8 @@ protected:
         opaque.h2 = ModelWidth - 400 - 40;
         addPicture(model, opaque);
 
-        addShape(model, boxShape(260, 300, 120, 40, 0x00336699, LayerBack));
-        Shape xorBar = boxShape(30, 20, 680, 260, 0x0000F0F0, LayerFront);
+        addShape(model, boxShape(260, 300, 120, 40, 0x00336699, Layer::Back));
+        Shape xorBar = boxShape(30, 20, 680, 260, 0x0000F0F0, Layer::Front);
         xorBar.drawmode = xorDrawMode;
         addShape(model, xorBar);
     }

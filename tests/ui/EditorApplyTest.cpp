@@ -262,7 +262,7 @@ TEST_F(Apply, ShapeRoundsBorderRoundingHalvesToEven)
     EXPECT_EQ(stored.borderwidth, 3);
     EXPECT_EQ(stored.borderrounding, 2);
     EXPECT_EQ(stored.fillstyle, 7);
-    EXPECT_EQ(stored.drawmode, 13);
+    EXPECT_EQ(stored.drawmode, DrawMode::CopyPen);
     EXPECT_EQ(stored.fillcolor, 16776960);
     EXPECT_EQ(rows(EntityKind::Shape),
               QStringList{QStringLiteral("    11  10     1 - rectangle  13 - Copy Pen (def) 0 - Solid (def)  "

@@ -193,7 +193,7 @@ TEST_F(Workflow, ANewPictureKeepsItsLayerAndCropArea)
     tick(QStringLiteral("chkPicFlags_1"))->setChecked(true);
     press("cmdApply", EntityKind::Picture);
     const Picture &stored = form->model().pictures[current(EntityKind::Picture)];
-    EXPECT_EQ(stored.layer, 2);
+    EXPECT_EQ(stored.layer, Layer::Back);
     EXPECT_EQ(stored.flags, 2);
     EXPECT_TRUE(stored.hasTransparentColor);
     EXPECT_EQ(stored.transparentcolor, 0xFF);

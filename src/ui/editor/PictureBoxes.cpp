@@ -43,7 +43,7 @@ PictureBoxes pictureBoxes(const Picture &picture)
     boxes.crop = cropAreaOf(picture);
     if (picture.hasTransparentColor)
         boxes.transparentColour = picture.transparentcolor;
-    boxes.layer = picture.layer;
+    boxes.layer = numberOf(picture.layer);
     boxes.flags = picture.flags;
     boxes.hide = picture.hide;
     return boxes;
@@ -74,7 +74,7 @@ Picture pictureRecord(const PictureBoxes &boxes)
     picture.y2 = boxes.crop.y2;
     picture.hasTransparentColor = boxes.transparentColour.has_value();
     picture.transparentcolor = boxes.transparentColour.value_or(0);
-    picture.layer = static_cast<std::int16_t>(boxes.layer);
+    picture.layer = static_cast<Layer>(boxes.layer);
     picture.flags = static_cast<std::int16_t>(boxes.flags);
     picture.hide = boxes.hide;
     return picture;

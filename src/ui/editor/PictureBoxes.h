@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EnumTable.h"
 #include "model/Records.h"
 #include "platform/PictureLoader.h"
 
@@ -38,7 +39,7 @@ struct PictureBoxes
     QString filename;
     CropArea crop;
     std::optional<Colour> transparentColour; // none: the label shows " X"
-    int layer = LayerFront;
+    int layer = numberOf(Layer::Front);
     int flags = 0; // invert 1 + horizontal flip 2, as the two boxes are ticked
     bool hide = false;
 };

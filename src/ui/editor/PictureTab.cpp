@@ -54,7 +54,8 @@ PictureTab::PictureTab(EditorContext &context)
         pushButton(QStringLiteral("Command2"), QStringLiteral("..."),
                    QStringLiteral(" Browse for the filename in the directory structure "));
     browseButton->setFixedWidth(browseButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
-    const OptionGroup layer = optionGroup(QStringLiteral("optLayer2"), QStringLiteral("layer"), layerWords());
+    const OptionGroup layer =
+        optionGroup(QStringLiteral("optLayer2"), QStringLiteral("layer"), wordsOf(layerWords()));
     m_layer = layer.options;
 
     QWidget *filename = captioned(QStringLiteral("filename"), m_filename);

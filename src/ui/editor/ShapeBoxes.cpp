@@ -13,15 +13,15 @@ ShapeBoxes shapeBoxes(const Shape &shape)
     boxes.h = integerText(shape.h);
     boxes.width = integerText(shape.width);
     boxes.height = integerText(shape.height);
-    boxes.type = shape.type;
-    boxes.drawmode = shape.drawmode;
+    boxes.type = numberOf(shape.type);
+    boxes.drawmode = numberOf(shape.drawmode);
     boxes.borderstyle = shape.borderstyle;
     boxes.fillstyle = shape.fillstyle;
     boxes.borderWidth = integerText(shape.borderwidth);
     boxes.borderRounding = integerText(shape.borderrounding);
     boxes.bordercolor = shape.bordercolor;
     boxes.fillcolor = shape.fillcolor;
-    boxes.layer = shape.layer;
+    boxes.layer = numberOf(shape.layer);
     boxes.hide = shape.hide;
     return boxes;
 }
@@ -43,11 +43,11 @@ Shape shapeRecord(const ShapeBoxes &boxes)
     shape.h = nearestHalvesUp(ParseNumber(boxes.h));
     shape.width = nearestHalvesUp(ParseNumber(boxes.width));
     shape.height = nearestHalvesUp(ParseNumber(boxes.height));
-    shape.type = static_cast<std::int16_t>(boxes.type);
-    shape.drawmode = static_cast<std::int16_t>(boxes.drawmode);
+    shape.type = static_cast<ShapeType>(boxes.type);
+    shape.drawmode = static_cast<DrawMode>(boxes.drawmode);
     shape.borderstyle = static_cast<std::int16_t>(boxes.borderstyle);
     shape.fillstyle = static_cast<std::int16_t>(boxes.fillstyle);
-    shape.layer = static_cast<std::int16_t>(boxes.layer);
+    shape.layer = static_cast<Layer>(boxes.layer);
     shape.borderwidth = nearestHalvesUp(ParseNumber(boxes.borderWidth));
     shape.borderrounding = nearestHalvesToEven(ParseNumber(boxes.borderRounding));
     shape.bordercolor = boxes.bordercolor;

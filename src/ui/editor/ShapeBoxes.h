@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EnumTable.h"
 #include "model/Records.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ struct ShapeBoxes
     QString borderRounding;
     Colour bordercolor = 0;
     Colour fillcolor = 0;
-    int layer = LayerFront;
+    int layer = numberOf(Layer::Front);
     bool hide = false;
 };
 

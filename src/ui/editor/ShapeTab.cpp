@@ -59,7 +59,8 @@ ShapeTab::ShapeTab(EditorContext &context)
         QStringLiteral("Command9"),
         QStringLiteral(" Set V, H, height, and width values by dragging the mouse in the view window "),
         {.v = m_v, .h = m_h, .width = m_width, .height = m_height});
-    const OptionGroup layer = optionGroup(QStringLiteral("optLayer3"), QStringLiteral("layer"), layerWords());
+    const OptionGroup layer =
+        optionGroup(QStringLiteral("optLayer3"), QStringLiteral("layer"), wordsOf(layerWords()));
     m_layer = layer.options;
 
     addBoxRow(boxRow({captioned(QStringLiteral("V"), m_v), captioned(QStringLiteral("H"), m_h),

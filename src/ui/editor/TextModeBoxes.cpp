@@ -37,8 +37,8 @@ TextModeBoxes textModeBoxes(const TextMode &mode)
     boxes.size = integerText(mode.size);
     boxes.style = textModeStyle(mode);
     boxes.color = mode.color;
-    boxes.alignment = mode.alignment;
-    boxes.layer = mode.layer;
+    boxes.alignment = numberOf(mode.alignment);
+    boxes.layer = numberOf(mode.layer);
     return boxes;
 }
 
@@ -68,8 +68,8 @@ TextMode textModeRecord(const TextModeBoxes &boxes)
     mode.underline = boxes.style[3];
     mode.font = boxes.font;
     mode.size = nearestHalvesToEven(ParseNumber(boxes.size));
-    mode.alignment = static_cast<std::int16_t>(boxes.alignment);
-    mode.layer = static_cast<std::int16_t>(boxes.layer);
+    mode.alignment = static_cast<Alignment>(boxes.alignment);
+    mode.layer = static_cast<Layer>(boxes.layer);
     mode.h = nearestHalvesUp(ParseNumber(boxes.h));
     mode.h2 = nearestHalvesUp(ParseNumber(boxes.h2));
     mode.linespace = ParseNumber(boxes.linespace);

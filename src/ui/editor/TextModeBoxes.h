@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CreditsModel.h"
+#include "model/EnumTable.h"
 
 #include <QString>
 #include <array>
@@ -20,8 +21,8 @@ struct TextModeBoxes
     QString size;
     std::array<bool, 4> style{}; // B, I, S, U: bold, italic, strike-through, underline
     Colour color = 0;
-    int alignment = AlignLeft; // the selected option
-    int layer = LayerFront;    // the selected option
+    int alignment = numberOf(Alignment::Left); // the selected option
+    int layer = numberOf(Layer::Front);        // the selected option
 };
 
 // The boxes as they show a stored text mode.

@@ -80,8 +80,9 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
     QPushButton *fontButton =
         pushButton(QStringLiteral("Command3"), QStringLiteral("change font characteristics..."));
     const OptionGroup alignment =
-        optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"), alignmentWords());
-    const OptionGroup layer = optionGroup(QStringLiteral("optLayer"), QStringLiteral("layer"), layerWords());
+        optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"), wordsOf(alignmentWords()));
+    const OptionGroup layer =
+        optionGroup(QStringLiteral("optLayer"), QStringLiteral("layer"), wordsOf(layerWords()));
     m_alignment = alignment.options;
     m_layer = layer.options;
 
