@@ -1,11 +1,12 @@
 // Export at HD and 4K sizes on a long roll (240 role and name lines at 75 pixels a second,
 // PAL 4:3, as bench/video-vs-pipe.sh makes it): composition in tiles and assembly of every
 // frame, the encoder left out (frames go nowhere), at 1920 x 1080 and 3840 x 2160; then the
-// whole H.264 export at 1080p, so that the encoder's share shows beside it. Items are
+// whole H.264 export at both sizes, so that the encoder's share shows beside it. Items are
 // frames: items_per_second is frames per second. peak_rss_mb is the process's peak
 // resident memory after the benchmark (each size runs in its own process with
 // --benchmark_filter for a clean figure).
-// Targets: 1080p composition + assembly >= 100 frames/s; peak memory at 4K < 500 MB.
+// Targets: 1080p composition + assembly >= 100 frames/s; peak memory at 4K < 500 MB, the
+// H.264 export included.
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
 #include "output/RollExport.h"
@@ -110,7 +111,7 @@ void composeAndAssemble4k(benchmark::State &state)
     composeAndAssemble(state, {3840, 2160});
 }
 
-void exportH264At1080p(benchmark::State &state)
+void exportH264(benchmark::State &state, const QString &sizeKey)
 {
     LongRoll roll;
     if (!roll.loaded) {
@@ -121,7 +122,7 @@ void exportH264At1080p(benchmark::State &state)
     composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     VideoExportOptions options;
-    options.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
+    options.size = *videoSizeOfKey(sizeKey);
     std::int64_t frames = 0;
     for (auto _ : state) {
         VideoExport exporter(roll.model, composer, roll.prompter, options);
@@ -137,11 +138,22 @@ void exportH264At1080p(benchmark::State &state)
     state.counters["peak_rss_mb"] = peakMegabytes();
 }
 
+void exportH264At1080p(benchmark::State &state)
+{
+    exportH264(state, QStringLiteral("1920x1080"));
+}
+
+void exportH264At4k(benchmark::State &state)
+{
+    exportH264(state, QStringLiteral("3840x2160"));
+}
+
 } // namespace
 
 BENCHMARK(composeAndAssemble1080p)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(composeAndAssemble4k)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(exportH264At1080p)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(exportH264At4k)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

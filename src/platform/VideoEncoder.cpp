@@ -67,6 +67,20 @@ void setOption(AVCodecContext *context, const char *name, const QByteArray &valu
     av_opt_set(context->priv_data, name, value.constData(), 0);
 }
 
+// x264 keeps every frame it looks ahead at, encodes or refers to, each several times over
+// (its planes, their half-pixel planes and a quarter-size copy: 25 to 45 MB a frame at
+// 3840 × 2160). Left to itself it encodes as many frames at once as the machine has cores
+// and a half, looking 40 frames ahead: well over a gigabyte at 4K. Above 1920 × 1080
+// it encodes one frame at a time, with two B-frames (none referred to by others) and two
+// reference frames, looking only as far ahead as its B-frames reach: some 300 MB at 4K.
+// The rate factor stays; a rolling credits file comes out a fifth smaller, a little below
+// the quality of the long look-ahead (52 instead of 56 dB PSNR). Slices in parallel would
+// keep the cores busy but nearly double the size of such a file at the same quality.
+bool holdsFewFrames(const VideoStreamFormat &format)
+{
+    return qint64{format.width} * format.height > qint64{1920} * 1080;
+}
+
 void configure(AVCodecContext *context, const VideoStreamFormat &format, bool globalHeader)
 {
     context->width = format.width;
@@ -91,6 +105,10 @@ void configure(AVCodecContext *context, const VideoStreamFormat &format, bool gl
     switch (format.codec) {
     case VideoCodec::H264:
         setOption(context, "crf", QByteArray::number(format.crf));
+        if (holdsFewFrames(format)) {
+            context->thread_count = 1;
+            setOption(context, "x264-params", "rc-lookahead=2:bframes=2:b-pyramid=none:ref=2");
+        }
         break;
     case VideoCodec::ProRes4444:
         setOption(context, "profile", "4444");
@@ -155,8 +173,7 @@ std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool 
     // 4:2:0 chroma as the average of each 2 × 2 block: on text over a coloured background
     // this comes back closest to the frame given.
     m_scaler = sws_getContext(format.width, format.height, AV_PIX_FMT_BGRA, format.width, format.height,
-                              m_context->pix_fmt, SWS_AREA | SWS_ACCURATE_RND,
-                              nullptr, nullptr, nullptr);
+                              m_context->pix_fmt, SWS_AREA | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return QStringLiteral("No conversion of the frames to the encoder's pixel format.");
     if (isYuv(format.codec)) {

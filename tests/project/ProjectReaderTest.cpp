@@ -1,4 +1,6 @@
 #include "project/ProjectReader.h"
+#include "model/EnumTable.h"
+#include "project/ProjectWriter.h"
 
 #include "FileBytes.h"
 #include "QtPrinters.h"
@@ -262,6 +264,28 @@ TEST_F(GeneratedFiles, ManyElementsAndHugeValuesDoNotHurt)
     EXPECT_EQ(m_model.shapes[1].v, 0);
     EXPECT_EQ(m_model.shapes[1].type, ShapeType::Rectangle);
     EXPECT_EQ(m_model.textModes[1].id.size(), longText.size());
+}
+
+// A newer program may number more figures and raster modes: the numbers are
+// kept without a message and saved back as they came.
+TEST_F(GeneratedFiles, ShapeNumbersWithoutAValueAreKeptAndWrittenBack)
+{
+    EXPECT_EQ(
+        read(projectWith("<shapes><shape v=\"10\" h=\"20\"><type>9</type><drawmode>40</drawmode></shape>"
+                         "<shape v=\"30\" h=\"20\"><type>0</type><drawmode>-17</drawmode></shape>"
+                         "</shapes>")),
+        ReadOutcome::Read);
+    EXPECT_TRUE(m_prompter.empty());
+    ASSERT_EQ(m_model.shapes.liveCount(), 2);
+    EXPECT_EQ(numberOf(m_model.shapes[1].type), 9);
+    EXPECT_EQ(numberOf(m_model.shapes[1].drawmode), 40);
+    EXPECT_EQ(numberOf(m_model.shapes[2].type), 0);
+    EXPECT_EQ(numberOf(m_model.shapes[2].drawmode), 17); // made positive, as every shape number
+    const QByteArray written = projectFileBytes(m_model, m_dir.filePath(QStringLiteral("again.qby")));
+    EXPECT_TRUE(written.contains("<type>9</type>")) << written.toStdString();
+    EXPECT_TRUE(written.contains("<drawmode>40</drawmode>"));
+    EXPECT_TRUE(written.contains("<type>0</type>"));
+    EXPECT_TRUE(written.contains("<drawmode>17</drawmode>"));
 }
 
 TEST_F(GeneratedFiles, MissingVersionIsRefusedWithAnEmptyVersionText)

@@ -377,6 +377,15 @@ TEST(ShapeDrawing, RectanglesAndOvalsWithoutWidthOrHeightDrawNothing)
     EXPECT_EQ(inkBox(drawn(shapeOf(ShapeType::Rhomb, 10, 10, 50, 0)), black), QRect(10, 10, 51, 1));
 }
 
+TEST(ShapeDrawing, TypeNumbersWithoutAFigureDrawNothing)
+{
+    for (int number : {0, 5, 9, -3, 32767}) {
+        Shape shape = shapeOf(static_cast<ShapeType>(number), 10, 10, 40, 30);
+        shape.borderwidth = 3;
+        EXPECT_EQ(drawn(shape), canvasOf(black)) << number;
+    }
+}
+
 TEST(ShapeDrawing, UnknownFillStyleFillsSolid)
 {
     Shape shape = shapeOf(ShapeType::Rectangle, 10, 10, 40, 30);
