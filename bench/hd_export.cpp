@@ -59,11 +59,15 @@ struct LongRoll
         const NewProjectDefaults defaults =
             readNewProjectDefaults(SettingsFile(folder.filePath(QStringLiteral("Quillaby.ini"))));
         loaded = loaded && loadProject(path, model, {defaults, prompter}).loaded;
+        // The exports start from the roll composed for the view, as in the window.
+        if (loaded)
+            composer.compose(ComposeOptions::view());
     }
 
     QTemporaryDir folder;
     PrintingPrompter prompter;
     CreditsModel model;
+    Composer composer{model};
     bool loaded = false;
 };
 
@@ -88,12 +92,10 @@ void composeAndAssemble(benchmark::State &state, QSize size)
         state.SkipWithError("the long roll cannot be loaded");
         return;
     }
-    Composer composer(roll.model);
-    composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        RollExport exporter(roll.model, composer, roll.prompter, ModelBackground::Colour, {size, 0});
+        RollExport exporter(roll.model, roll.composer, roll.prompter, ModelBackground::Colour, {size, 0});
         DiscardedFrames output;
         frames += exporter.run(output, progress).framesAdded;
     }
@@ -118,14 +120,12 @@ void exportH264(benchmark::State &state, const QString &sizeKey)
         state.SkipWithError("the long roll cannot be loaded");
         return;
     }
-    Composer composer(roll.model);
-    composer.compose(ComposeOptions::view());
     SilentExportProgress progress;
     VideoExportOptions options;
     options.size = *videoSizeOfKey(sizeKey);
     std::int64_t frames = 0;
     for (auto _ : state) {
-        VideoExport exporter(roll.model, composer, roll.prompter, options);
+        VideoExport exporter(roll.model, roll.composer, roll.prompter, options);
         const VideoExportResult result =
             exporter.run(roll.folder.filePath(QStringLiteral("long.mp4")), progress);
         if (!result.saved()) {
