@@ -47,7 +47,7 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 {
     if (!text)
         return;
-    const double value = toWhole(ParseNumber(*text));
+    const double value = toWhole(parseNumber(*text));
     if (fitsIn<Int>(value))
         field = static_cast<Int>(value);
 }
@@ -55,14 +55,14 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 void readReal(const OptionalText &text, double &field)
 {
     if (text)
-        field = ParseNumber(*text);
+        field = parseNumber(*text);
 }
 
 void readSingle(const OptionalText &text, float &field)
 {
     if (!text)
         return;
-    const double value = ParseNumber(*text);
+    const double value = parseNumber(*text);
     if (std::fabs(value) <= std::numeric_limits<float>::max())
         field = static_cast<float>(value);
 }
@@ -304,7 +304,7 @@ ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &pro
         return ReadOutcome::NotValid;
     }
     const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
-    if (ParseNumber(version) != 1) {
+    if (parseNumber(version) != 1) {
         prompter.warning(
             QStringLiteral("This revision of Quillaby cannot handle a project file of version ") + version +
             u'.');

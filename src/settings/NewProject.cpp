@@ -28,7 +28,7 @@ public:
 
     double number(const QString &key, const QString &defaultValue)
     {
-        return ParseNumber(text(key, defaultValue));
+        return parseNumber(text(key, defaultValue));
     }
 
     // The number cut down to a whole number; none when it does not fit an int.
@@ -131,7 +131,7 @@ NewProjectDefaults readDefaults(const SettingsFile &file, SettingsFile *completi
     const QString version = completing
                                 ? completing->readCreating(QStringLiteral("version"), QStringLiteral("1"))
                                 : file.read(QStringLiteral("version"), QStringLiteral("1"));
-    const bool laterVersion = cutDown(ParseNumber(version)) > 1;
+    const bool laterVersion = cutDown(parseNumber(version)) > 1;
     KeyReader keys(file, laterVersion ? nullptr : completing);
     NewProjectDefaults defaults;
     readProjectSettings(keys, defaults);

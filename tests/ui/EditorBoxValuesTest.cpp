@@ -1,5 +1,5 @@
 #include "QtPrinters.h"
-#include "ui/dialogs/EditForm.h"
+#include "ui/dialogs/RowsEditor.h"
 #include "ui/editor/BoxValues.h"
 #include "ui/editor/PictureBoxes.h"
 #include "ui/editor/TextModeBoxes.h"

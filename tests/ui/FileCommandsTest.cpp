@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "project/ProjectWriter.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -89,18 +89,6 @@ TEST_F(FileMenu, SaveWritesToTheProjectsPathWithoutADialog)
 
 TEST_F(FileMenu, SaveAsNameFollowsTheChosenFilter)
 {
-    struct Case
-    {
-        const char *typed;
-        int filter;
-        const char *written;
-    };
-    for (const Case &c : {Case{"credits", 0, "credits.qby"}, Case{"credits.txt", 0, "credits.txt.qby"},
-                          Case{"CREDITS.QBY", 0, "CREDITS.QBY"}, Case{"credits.txt", 1, "credits.txt"}}) {
-        EXPECT_EQ(saveAsName(QString::fromLatin1(c.typed), c.filter), QString::fromLatin1(c.written))
-            << c.typed;
-    }
-
     start();
     changeProject();
     dialogs.scriptFile(path(QStringLiteral("credits.txt")), 1);
@@ -375,7 +363,7 @@ TEST_F(FileMenu, DroppingOnTheSeparateViewWindowOpensToo)
     const QString project = copyFixture(QStringLiteral("small.qby"), QStringLiteral("dropped.qby"));
     changeProject();
     prompter.script(Answer::No);
-    drop(form->pictureForm()->picture(), {QUrl::fromLocalFile(project)});
+    drop(form->separateView()->picture(), {QUrl::fromLocalFile(project)});
     EXPECT_EQ(form->document().path(), project);
     EXPECT_EQ(prompter.entries().size(), 1u);
 }
@@ -450,7 +438,7 @@ TEST_F(FileMenu, ExitAsksOnce)
     click(QStringLiteral("menuExit"));
     EXPECT_EQ(prompter.entries().size(), 1u);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->pictureForm()->isVisible());
+    EXPECT_FALSE(form->separateView()->isVisible());
 }
 
 TEST_F(FileMenu, ClosingAnUnchangedProjectAsksNothing)

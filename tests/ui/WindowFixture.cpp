@@ -57,18 +57,20 @@ void WindowTest::click(const QString &name) const
     item->trigger();
 }
 
-void WindowTest::clickExport(const QString &name, const std::function<bool(AviProgressForm &)> &step) const
+void WindowTest::clickExport(const QString &name,
+                             const std::function<bool(ExportProgressWindow &)> &step) const
 {
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *window = form->findChild<AviProgressForm *>();
+        auto *window = form->findChild<ExportProgressWindow *>();
         if (window && window->isVisible() && step && step(*window))
             timer.stop();
     });
     timer.start();
     click(name);
-    EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
+    EXPECT_EQ(form->findChild<ExportProgressWindow *>(), nullptr)
+        << "the progress window outlives the export";
     EXPECT_TRUE(form->isEnabled());
 }
 

@@ -2,22 +2,16 @@
 // build installs: NAME.svg and NAME-SIZE.png for every SIZE given.
 //   quillaby-icons FOLDER NAME SIZE...
 
+#include "platform/AtomicFile.h"
 #include "ui/main/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 using namespace quillaby;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 bool fail(const QString &message)
 {
@@ -34,8 +28,8 @@ bool writeIcons(const QStringList &arguments)
     if (!folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot make the folder %1").arg(folder.path()));
     const QString svg = folder.filePath(name + QStringLiteral(".svg"));
-    if (!writeFile(svg, programPictureSvg()))
-        return fail(QStringLiteral("cannot write %1").arg(svg));
+    if (const std::optional<QString> failure = writeFileAtomically(svg, programPictureSvg()))
+        return fail(QStringLiteral("cannot write %1: %2").arg(svg, *failure));
     for (const QString &sizeText : arguments.mid(3)) {
         bool ok = false;
         const int size = sizeText.toInt(&ok);

@@ -12,6 +12,7 @@
 #include "output/OutlinePdf.h"
 #include "output/RawVideoExport.h"
 #include "output/VideoTarget.h"
+#include "platform/AtomicFile.h"
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
 #include "render/Geometry.h"
@@ -20,7 +21,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -147,7 +147,7 @@ bool RenderJob::writeAvi(const QString &path)
 {
     TerminalProgress progress;
     AviExport exporter(m_model, m_composer, m_prompter);
-    const AviExportResult result = exporter.run(path, progress);
+    const ExportResult result = exporter.run(path, progress);
     progress.finish();
     m_composition = result.viewComposition;
     return result.saved();
@@ -155,35 +155,38 @@ bool RenderJob::writeAvi(const QString &path)
 
 bool RenderJob::writeRawVideo(const QString &target)
 {
-    const bool toStdout = target == QStringLiteral("-");
-    const QString name = toStdout ? QStringLiteral("the standard output") : target;
-    QFile standardOutput;
-    QSaveFile file(target);
-    QFileDevice &out = toStdout ? static_cast<QFileDevice &>(standardOutput) : file;
-    const bool opened =
-        toStdout ? standardOutput.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)
-                 : file.open(QIODevice::WriteOnly);
-    // Warnings, as the export itself gives when a write fails.
-    if (!opened) {
+    if (target == QStringLiteral("-"))
+        return writeRawVideoToStandardOutput();
+    bool exportFailed = false;
+    const std::optional<QString> failure = writeFileAtomically(target, [&](QIODevice &out) {
+        exportFailed = !exportRawVideo(out, target);
+        return !exportFailed;
+    });
+    // A warning, as the export itself gives when a write fails; a failed export has told why already.
+    if (failure && !exportFailed)
+        m_prompter.warning(rawVideoNotWrittenMessage(target, *failure));
+    return !failure;
+}
+
+bool RenderJob::writeRawVideoToStandardOutput()
+{
+    const QString name = QStringLiteral("the standard output");
+    QFile out;
+    if (!out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_prompter.warning(rawVideoNotWrittenMessage(name, out.errorString()));
         return false;
     }
+    return exportRawVideo(out, name);
+}
 
+bool RenderJob::exportRawVideo(QIODevice &out, const QString &name)
+{
     TerminalProgress progress;
     RawVideoExport exporter(m_model, m_composer, m_prompter);
-    const RawVideoResult result = exporter.run(out, name, progress);
+    const ExportResult result = exporter.run(out, name, progress);
     progress.finish();
     m_composition = result.viewComposition;
-    if (result.outcome != ExportOutcome::Completed) {
-        if (!toStdout)
-            file.cancelWriting();
-        return false;
-    }
-    if (!toStdout && !file.commit()) {
-        m_prompter.warning(rawVideoNotWrittenMessage(name, file.errorString()));
-        return false;
-    }
-    return true;
+    return result.outcome == ExportOutcome::Completed;
 }
 
 bool RenderJob::writeVideo(const QString &name, const VideoExportOptions &options)
@@ -193,7 +196,7 @@ bool RenderJob::writeVideo(const QString &name, const VideoExportOptions &option
                                : name;
     TerminalProgress progress;
     VideoExport exporter(m_model, m_composer, m_prompter, options);
-    const VideoExportResult result = exporter.run(target, progress);
+    const ExportResult result = exporter.run(target, progress);
     progress.finish();
     m_composition = result.viewComposition;
     return result.saved();

@@ -9,6 +9,7 @@
 #include "render/Composer.h"
 #include "settings/SettingsFile.h"
 
+#include <QIODevice>
 #include <optional>
 
 namespace quillaby {
@@ -48,6 +49,9 @@ private:
     // first use from the view's composition.
     const MotionPlanner &plan();
     bool report(const std::optional<QString> &failure);
+    bool writeRawVideoToStandardOutput();
+    // The raw frames to the open device; false when the export did not complete.
+    bool exportRawVideo(QIODevice &out, const QString &name);
 
     Prompter &m_prompter;
     QString m_projectPath;

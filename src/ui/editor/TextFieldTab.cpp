@@ -5,8 +5,9 @@
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "model/CreditsModel.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/EditForm.h"
+#include "ui/dialogs/RowsEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +27,13 @@ TextFieldTab::TextFieldTab(EditorContext &context)
       m_text(editBox(
           QStringLiteral("txtText"),
           QStringLiteral(" Enter text to be shown, a new row can be indicated by a '|' charcater "), 0)),
-      m_hide(checkBox(QStringLiteral("chkHide_1"), QStringLiteral("Hide"))), m_editForm(new EditForm(page()))
+      m_hide(checkBox(QStringLiteral("chkHide_1"), QStringLiteral("Hide"))),
+      m_rowsEditor(new RowsEditor(page()))
 {
     QPushButton *setByMouse = placeByMouseButton(
-        QStringLiteral("Command7"), QStringLiteral(" Set V value by clicking the mouse in the view window "),
+        buttonNames::placeTextField, QStringLiteral(" Set V value by clicking the mouse in the view window "),
         {.v = m_v});
-    QPushButton *rows = pushButton(QStringLiteral("Command1"), QStringLiteral("..."),
+    QPushButton *rows = pushButton(buttonNames::textRows, QStringLiteral("..."),
                                    QStringLiteral(" Edit the text in a multi-row editor "));
     rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     QWidget *text = captioned(QStringLiteral("text"), m_text);
@@ -87,11 +89,11 @@ EntityRecord TextFieldTab::recordToStore()
 
 void TextFieldTab::editRows()
 {
-    m_editForm->SetText(m_text->text());
-    host().dialogs().exec(*m_editForm);
-    m_editForm->hide();
-    if (m_editForm->QueryUpdated())
-        m_text->setText(m_editForm->QueryText());
+    m_rowsEditor->setText(m_text->text());
+    host().dialogs().exec(*m_rowsEditor);
+    m_rowsEditor->hide();
+    if (m_rowsEditor->isUpdated())
+        m_text->setText(m_rowsEditor->text());
 }
 
 } // namespace quillaby

@@ -7,7 +7,7 @@ class QComboBox;
 
 namespace quillaby {
 
-class EditForm;
+class RowsEditor;
 
 // The Text fields tab: V, the text-mode choice, the text with its multi-row
 // editor, and Hide.
@@ -21,7 +21,7 @@ public:
 
     // cbxTextmodes: one entry per text mode, its id with its slot, sorted by id.
     QComboBox *textModeChoice() const { return m_textModes; }
-    EditForm *editForm() const { return m_editForm; }
+    RowsEditor *rowsEditor() const { return m_rowsEditor; }
 
 protected:
     void showEntity(int slot) override;
@@ -38,7 +38,7 @@ private:
     QComboBox *m_textModes;
     QLineEdit *m_text;
     QCheckBox *m_hide;
-    EditForm *m_editForm;
+    RowsEditor *m_rowsEditor;
 };
 
 } // namespace quillaby

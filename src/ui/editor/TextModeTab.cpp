@@ -13,6 +13,7 @@
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "settings/EditorDefaults.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
 
 #include <QButtonGroup>
@@ -74,11 +75,10 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
         m_style[static_cast<std::size_t>(index)] = styleBox(index);
     m_color->setFixedSize(40, m_identifier->sizeHint().height());
     QPushButton *setByMouse =
-        placeByMouseButton(QStringLiteral("Command6"),
+        placeByMouseButton(buttonNames::placeTextMode,
                            QStringLiteral(" Set H and H2 values by dragging the mouse in the view window "),
                            {.h = m_h, .h2 = m_h2});
-    QPushButton *fontButton =
-        pushButton(QStringLiteral("Command3"), QStringLiteral("change font characteristics..."));
+    QPushButton *fontButton = pushButton(buttonNames::font, QStringLiteral("change font characteristics..."));
     const OptionGroup alignment =
         optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"), wordsOf(alignmentWords()));
     const OptionGroup layer =
@@ -266,7 +266,7 @@ void TextModeTab::rebuildList()
 
 void TextModeTab::chooseFont()
 {
-    const auto size = static_cast<float>(ParseNumber(m_size->text()));
+    const auto size = static_cast<float>(parseNumber(m_size->text()));
     const FontChoice shown{m_font->text(), size, m_style[0]->isChecked(), m_style[1]->isChecked()};
     const std::optional<FontChoice> chosen = host().dialogs().chooseFont(shown);
     if (!chosen || !tracking().isOn())

@@ -7,14 +7,6 @@
 
 namespace quillaby {
 
-namespace {
-
-const QString dialogTitle = QStringLiteral("Import Credits");
-const QString spreadsheetFilter =
-    QStringLiteral("Spreadsheet Files (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt|All Files (*.*)|*.*");
-
-} // namespace
-
 std::vector<EntityChange> importChanges(const CreditsModel &model, const ImportPlan &plan)
 {
     CreditsModel after = model;
@@ -45,7 +37,7 @@ ImportCreditsCommand::ImportCreditsCommand(const CreditsModel &model, const Comp
 
 QString ImportCreditsCommand::importCredits()
 {
-    const std::optional<FileChoice> file = m_fileDialog.open(dialogTitle, spreadsheetFilter);
+    const std::optional<FileChoice> file = m_fileDialog.open(FileKind::Spreadsheet);
     if (!file)
         return {};
     const std::variant<CsvTable, CsvFailure> read = readCsvFile(file->path);

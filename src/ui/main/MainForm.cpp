@@ -27,7 +27,7 @@
 #include "ui/tools/PictureTools.h"
 #include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
 #include "ui/view/ViewScrollBar.h"
@@ -112,8 +112,8 @@ void MainForm::createViews(QWidget *central)
 {
     m_picture = new ViewPicture(central);
     m_scrollBar = createViewScrollBar(central);
-    m_pictureForm = new PictureForm(this);
-    applyFormBackground(m_pictureForm);
+    m_separateView = new SeparateViewWindow(this);
+    applyFormBackground(m_separateView);
 }
 
 void MainForm::connectFileMenu()
@@ -174,12 +174,14 @@ void MainForm::connectOutputCommands(Printers *printers)
 
 void MainForm::connectSettingsMenu()
 {
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
-            [this] { m_editor->outputFormatChanged(); });
+    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, [this] {
+        layOutView();
+        redraw();
+        m_editor->outputFormatChanged();
+    });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
-        redrawModel();
+        redraw();
     });
     connect(m_settingsMenu, &SettingsMenu::separateWindowToggled, this, &MainForm::setSeparateWindow);
 }
@@ -248,17 +250,17 @@ void MainForm::createOffsetTool()
 void MainForm::connectViews()
 {
     FileCommands *commands = m_fileCommands.get();
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()})
+    for (ViewPicture *view : {m_picture, m_separateView->picture()})
         connect(view, &ViewPicture::filesDropped, this,
                 [commands](const QStringList &files) { commands->openDropped(files); });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainForm::scrollChanged);
     // The separate window's scroll bar moves the view; it follows the main one in scrollChanged.
-    connect(m_pictureForm->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
-    connect(m_pictureForm, &PictureForm::closeRefused, this, [this] { setSeparateWindow(false); });
+    connect(m_separateView->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_separateView, &SeparateViewWindow::closeRefused, this, [this] { setSeparateWindow(false); });
     m_mousePlacer = new MousePlacer(
         *this, *m_editor, [this] { scrollChanged(scrollPosition()); }, this);
     m_mousePlacer->addView(m_picture);
-    m_mousePlacer->addView(m_pictureForm->picture());
+    m_mousePlacer->addView(m_separateView->picture());
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
@@ -292,7 +294,7 @@ void MainForm::openCommandLine(const QStringList &arguments)
 
 ViewPicture *MainForm::activeView() const
 {
-    return separateWindowOn() ? m_pictureForm->picture() : m_picture;
+    return separateWindowOn() ? m_separateView->picture() : m_picture;
 }
 
 bool MainForm::separateWindowOn() const
@@ -314,26 +316,20 @@ QString MainForm::captionFor(const QString &projectPath)
 
 // ---- The model and the view
 
-void MainForm::RefreshPicture()
-{
-    layOutView();
-    redrawModel();
-}
-
 void MainForm::layOutView()
 {
-    const int viewHeight = ViewHeight(m_model.settings);
+    const int rows = viewHeight(m_model.settings);
     const bool separate = separateWindowOn();
     if (separate) {
-        m_pictureForm->setViewHeight(viewHeight);
-        m_pictureForm->showView();
+        m_separateView->setViewHeight(rows);
+        m_separateView->showView();
     } else {
-        m_pictureForm->hide();
+        m_separateView->hide();
     }
     m_picture->setVisible(!separate);
     m_scrollBar->setVisible(!separate);
 
-    const MainFormLayout layout = mainFormLayout(separate ? 0 : viewHeight);
+    const MainFormLayout layout = mainFormLayout(separate ? 0 : rows);
     m_picture->setGeometry(layout.view);
     m_scrollBar->setGeometry(layout.scrollBar);
     m_editor->tabs()->setGeometry(layout.tabs);
@@ -353,7 +349,7 @@ void MainForm::contentChanged()
         if (top && entity.kind != EntityKind::PanControl)
             m_revealV = *top;
     }
-    redrawModel();
+    redraw();
 }
 
 void MainForm::undo()
@@ -377,21 +373,16 @@ void MainForm::undoOrRedo(void (ProjectDocument::*step)())
         m_editor->showChanges(m_lastStep);
 }
 
-void MainForm::redrawModel()
+void MainForm::redraw()
 {
-    // While the roll plays the view keeps the look of the video.
-    redrawView(!m_simulation->isPlaying());
-}
-
-void MainForm::redrawView(bool pageGuides)
-{
-    applyComposition(m_composer.compose({.pageGuides = pageGuides}));
+    // While the roll plays the view has the look of the video: no page guides.
+    applyComposition(m_composer.compose({.pageGuides = !m_simulation->isPlaying()}));
     repaintView();
 }
 
 void MainForm::applyComposition(const CompositionResult &result)
 {
-    m_pictureForm->scrollBar()->setMaximum(result.scrollMaximum);
+    m_separateView->scrollBar()->setMaximum(result.scrollMaximum);
     m_scrollBar->setMaximum(result.scrollMaximum);
     const ViewScroll view = revealAfterComposition(result, {scrollPosition(), m_revealV});
     m_revealV = view.revealV;
@@ -405,7 +396,7 @@ void MainForm::repaintView()
     if (m_viewHeld)
         return;
     ViewPicture *view = activeView();
-    QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
+    QImage &band = view->band(QSize(modelWidth, viewHeight(m_model.settings)));
     m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
                        band);
     view->repaint();
@@ -415,7 +406,7 @@ void MainForm::clearViews()
 {
     const QColor background = colourToQColor(backgroundColour(m_model.settings));
     m_picture->clear(background);
-    m_pictureForm->picture()->clear(background);
+    m_separateView->picture()->clear(background);
 }
 
 int MainForm::scrollPosition() const
@@ -430,8 +421,8 @@ void MainForm::setScrollPosition(int position)
 
 void MainForm::scrollChanged(int position)
 {
-    const QSignalBlocker blocker(m_pictureForm->scrollBar());
-    m_pictureForm->scrollBar()->setValue(position);
+    const QSignalBlocker blocker(m_separateView->scrollBar());
+    m_separateView->scrollBar()->setValue(position);
     showStatus(QStringLiteral("    ") + QString::number(position));
     repaintView();
 }
@@ -447,7 +438,8 @@ void MainForm::setSeparateWindow(bool on)
     m_settingsMenu->separateWindow()->setChecked(on);
     writeSeparateWindow(m_settingsFile, on);
     clearViews();
-    RefreshPicture();
+    layOutView();
+    redraw();
 }
 
 // ---- Outputs
@@ -540,7 +532,7 @@ int MainForm::modelHeight() const
 
 void MainForm::setSeparateScrollBarEnabled(bool enabled)
 {
-    m_pictureForm->scrollBar()->setEnabled(enabled);
+    m_separateView->scrollBar()->setEnabled(enabled);
 }
 
 void MainForm::editStateChanged()
@@ -575,7 +567,7 @@ void MainForm::showRecentFiles()
 
 void MainForm::setBusy(bool busy)
 {
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()}) {
+    for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
         if (busy)
             view->setCursor(Qt::WaitCursor);
         else
@@ -607,7 +599,7 @@ void MainForm::newProjectStarted(const EditorDefaults &editorDefaults)
     setCaption();
     m_settingsMenu->showSettings();
     layOutView();
-    redrawModel();
+    redraw();
     m_editor->cancelEditing();
     m_projectTouched = false;
     showStatus(newProjectStatusText());
@@ -683,7 +675,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         return;
     }
     m_askOnClose = false;
-    m_pictureForm->hide();
+    m_separateView->hide();
     event->accept();
 }
 

@@ -33,7 +33,7 @@ class FileCommands;
 class MousePlacer;
 class PictureTools;
 class VerticalOffsetTool;
-class PictureForm;
+class SeparateViewWindow;
 class SettingsMenu;
 class Simulation;
 class ViewPicture;
@@ -86,10 +86,10 @@ public:
     MousePlacer &mousePlacer() const { return *m_mousePlacer; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
-    // The outputs compose with their own stretch and end with redrawModel().
+    // The outputs compose with their own stretch and end with redraw().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
-    PictureForm *pictureForm() const { return m_pictureForm; }
+    SeparateViewWindow *separateView() const { return m_separateView; }
     // The view of the main window, and the one that shows the model now.
     ViewPicture *mainView() const { return m_picture; }
     ViewPicture *activeView() const;
@@ -97,18 +97,18 @@ public:
     // A widget over which the mouse wheel scrolls the view (the simulation's progress bar).
     void addWheelScrollsView(QWidget *widget);
 
-    // Lays the view out for the aspect ratio and the view's place, then redraws.
-    void RefreshPicture();
-    // Copies the band at the scroll position into the view that shows the model.
+    // Copies the band at the scroll position into the view that shows the model;
+    // no composition.
     void repaintView();
 
     // The window caption for a project path: "QUILLABY", or "QUILLABY - " and the file name.
     static QString captionFor(const QString &projectPath);
 
     CreditsModel &model() { return m_model; }
-    // Composes the model for the view (with page guides, unstretched), applies the scroll
-    // range, the output commands and a pending reveal, and repaints the view.
-    void redrawModel();
+    // Composes the model for the view (unstretched, with page guides unless the roll
+    // plays), applies the scroll range, the output commands and a pending reveal,
+    // and repaints the view.
+    void redraw() override;
     // A model row for the next composition to bring into view (revealV).
     void requestReveal(int row) { m_revealV = row; }
     // Edit > Undo and Redo, as their items and keys do.
@@ -152,7 +152,6 @@ private:
     int modelHeight() const override;
     int viewPosition() const override { return scrollPosition(); }
     void moveView(int position) override { setScrollPosition(position); }
-    void redrawView(bool pageGuides) override;
     void setSeparateScrollBarEnabled(bool enabled) override;
     void simulationActiveChanged() override { updateEditMenu(); }
 
@@ -202,7 +201,7 @@ private:
     QLabel *m_status = nullptr;
     ViewPicture *m_picture = nullptr;
     QScrollBar *m_scrollBar = nullptr;
-    PictureForm *m_pictureForm = nullptr;
+    SeparateViewWindow *m_separateView = nullptr;
     std::unique_ptr<EditorPanel> m_editor;
     SettingsMenu *m_settingsMenu = nullptr;
     MainMenus m_menus;

@@ -143,7 +143,7 @@ void SettingsMenu::choosePictureFile()
 void SettingsMenu::specifyPictureFile()
 {
     m_fileDialog.setName(m_document.model().settings.avibackground);
-    const std::optional<FileChoice> choice = m_fileDialog.open(QString(), pictureFilter);
+    const std::optional<FileChoice> choice = m_fileDialog.open(FileKind::Picture);
     if (!choice)
         return;
     const QString path = choice->path;

@@ -29,9 +29,6 @@ class SettingsMenu : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString pictureFilter =
-        QStringLiteral("Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico|All Files (*.*)|*.*");
-
     // The menu is a child of parent, the window whose menu bar shows it.
     SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDialog &fileDialog, QWidget *parent);
 
