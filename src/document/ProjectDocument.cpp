@@ -1,32 +1,19 @@
 #include "ProjectDocument.h"
 
 #include "DocumentCommands.h"
+#include "project/ProjectWriter.h"
 
 #include <array>
 
 namespace quillaby {
 
-namespace {
-
-// The hidden entities of a table, each as it becomes once shown.
-template <typename Table>
-void addHidden(const Table &table, EntityKind kind, std::vector<EntityChange> &changes)
-{
-    for (int slot : table.liveSlots()) {
-        if (!table[slot].hide)
-            continue;
-        auto shown = table[slot];
-        shown.hide = false;
-        changes.push_back({kind, slot, EntityRecord(std::move(shown))});
-    }
-}
-
-} // namespace
-
 ProjectDocument::ProjectDocument(QObject *parent) : QObject(parent)
 {
-    connect(&m_history, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+    connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!clean)
+            setTouched(true);
+        Q_EMIT modifiedChanged(!clean);
+    });
 }
 
 ProjectDocument::~ProjectDocument()
@@ -45,17 +32,55 @@ void ProjectDocument::redo()
     m_history.redo();
 }
 
-void ProjectDocument::startHistory(const QString &path)
+void ProjectDocument::newProject(const NewProjectDefaults &defaults)
 {
+    CreditsModel model;
+    model.settings = m_model.settings;
+    startNewProject(model, defaults);
+    m_editorDefaults = defaults.editor;
+    open(std::move(model), QString());
+}
+
+LoadResult ProjectDocument::load(const QString &path, const NewProjectDefaults &defaults, Prompter &prompter)
+{
+    const QString file = projectFilePath(path);
+    Q_EMIT loading(file);
+    CreditsModel model;
+    model.settings = m_model.settings;
+    const LoadResult result = loadProject(file, model, {defaults, prompter});
+    if (result.loaded) {
+        m_editorDefaults = defaults.editor;
+        open(std::move(model), result.path);
+    }
+    return result;
+}
+
+std::optional<QString> ProjectDocument::save(const QString &path)
+{
+    if (std::optional<QString> failure = writeProject(m_model, path))
+        return failure;
+    m_history.setClean();
+    setPath(path);
+    Q_EMIT saved(path);
+    return std::nullopt;
+}
+
+void ProjectDocument::open(CreditsModel model, const QString &path)
+{
+    m_model = std::move(model);
     // Clearing returns the stack to its clean state.
     m_history.clear();
     setPath(path);
+    setTouched(!path.isEmpty());
+    Q_EMIT reset();
 }
 
-void ProjectDocument::markSaved(const QString &path)
+void ProjectDocument::setTouched(bool touched)
 {
-    m_history.setClean();
-    setPath(path);
+    if (touched == m_touched)
+        return;
+    m_touched = touched;
+    Q_EMIT touchedChanged(touched);
 }
 
 void ProjectDocument::setPath(const QString &path)
@@ -78,15 +103,10 @@ void ProjectDocument::removeEntity(EntityKind kind, int slot)
         changeEntities(QStringLiteral("Delete ") + entityNoun(kind), {{kind, slot, std::nullopt}});
 }
 
-bool ProjectDocument::unhideAll()
+bool ProjectDocument::apply(const Edit &edit)
 {
-    std::vector<EntityChange> changes;
-    addHidden(m_model.textFields, EntityKind::TextField, changes);
-    addHidden(m_model.pictures, EntityKind::Picture, changes);
-    addHidden(m_model.shapes, EntityKind::Shape, changes);
-    addHidden(m_model.panControls, EntityKind::PanControl, changes);
-    changeEntities(QStringLiteral("Unhide All"), changes);
-    return !changes.empty();
+    changeEntities(edit.text, edit.changes);
+    return !edit.changes.empty();
 }
 
 void ProjectDocument::changeEntities(const QString &text, const std::vector<EntityChange> &changes)

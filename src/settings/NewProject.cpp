@@ -166,13 +166,6 @@ void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
     model.reset();
 }
 
-EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings)
-{
-    const NewProjectDefaults defaults = completeNewProjectDefaults(settings);
-    startNewProject(model, defaults);
-    return defaults.editor;
-}
-
 QString newProjectStatusText()
 {
     return QStringLiteral("   Contents cleared.");

@@ -233,7 +233,8 @@ TEST_F(MakeAvi, RefusesWithoutPanControlsAndStopsWhereTheUserSays)
 
     // No pan control: the message, and no dialog.
     const std::size_t dialogsBefore = dialogs.fileRequests().size();
-    form->model().panControls.clear();
+    removeAll(EntityKind::PanControl);
+    markUnmodified();
     click(QStringLiteral("menuAvi"));
     EXPECT_EQ(dialogs.fileRequests().size(), dialogsBefore);
     EXPECT_EQ(prompter.texts(),
@@ -254,12 +255,12 @@ TEST_F(MakeAvi, AFileThatCannotBeWrittenIsReportedWithoutSuccess)
 TEST_F(MakeAvi, TheAviFilterAddsItsExtensionAndAllFilesTakesTheNameAsTyped)
 {
     // A short roll keeps this quick: one pan control that rests a second.
-    CreditsModel &model = form->model();
-    model.panControls.clear();
+    removeAll(EntityKind::PanControl);
     PanControl rest;
     rest.v = 0;
     rest.pause = 1;
-    model.panControls.store(1, rest);
+    form->document().storeEntity(1, rest);
+    markUnmodified();
 
     struct Case
     {

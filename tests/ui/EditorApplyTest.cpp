@@ -374,7 +374,7 @@ TEST_F(Apply, TablesFullRefuseNewEntitiesButNotChanges)
          QStringLiteral("A maximum of 100 pan controls can be defined."),
          {"txtPause", QStringLiteral("3")}},
     };
-    CreditsModel &model = form->model();
+    CreditsModel model = form->model();
     const int titleSlot = model.findTextMode(QStringLiteral("Title"));
     for (int slot = 1; slot <= CreditsModel::capacity(EntityKind::TextMode); ++slot) {
         if (slot == titleSlot)
@@ -400,10 +400,10 @@ TEST_F(Apply, TablesFullRefuseNewEntitiesButNotChanges)
         pan.pause = 1;
         model.panControls.store(slot, pan);
     }
-    realEditor().rebuildLists();
+    form->document().open(model, QString());
     for (const Case &test : cases) {
         EXPECT_EQ(applyNew(test.kind, test.boxes), std::vector<QString>{test.message});
-        EXPECT_EQ(model.liveCount(test.kind), CreditsModel::capacity(test.kind));
+        EXPECT_EQ(form->model().liveCount(test.kind), CreditsModel::capacity(test.kind));
         pickRow(test.kind, 0);
         type(QString::fromLatin1(test.change.first), test.change.second);
         press("cmdApply", test.kind);

@@ -180,7 +180,7 @@ TEST_F(UndoTest, UnhideAllIsUndoneAsOneStep)
     const int first = addShape(QStringLiteral("100"));
     const int second = addShape(QStringLiteral("200"));
     for (int slot : {first, second})
-        form->model().shapes[slot].hide = true;
+        setHidden(EntityKind::Shape, slot, true);
     realEditor().selectEntity(EntityKind::Shape, first);
     click(QStringLiteral("menuSU"));
     prompter.clear();

@@ -210,7 +210,8 @@ TEST_F(FileMenu, SaveThatDoesNotHappenAbandonsTheCommand)
 {
     start();
     openSmall();
-    form->document().markSaved(QString());
+    // As if it had never been saved.
+    form->document().open(form->model(), QString());
     changeProject();
     prompter.script(Answer::Yes);
     dialogs.scriptCancel();
@@ -282,7 +283,7 @@ TEST_F(FileMenu, FileDialogStartsAtTheLastFileChosen)
     EXPECT_EQ(dialogs.fileRequests().back().request.initialName, project);
 }
 
-TEST_F(FileMenu, OpenThatFailsLeavesAnEmptyProject)
+TEST_F(FileMenu, OpenThatFailsLeavesTheNewProject)
 {
     start();
     const QString broken = path(QStringLiteral("broken.qby"));
@@ -334,6 +335,7 @@ TEST_F(FileMenu, RecentFilesAfterFiveOpens)
     EXPECT_EQ(menuPaths(), QStringList({paths[3], paths[2], paths[4], paths[1]}));
 }
 
+// A load that fails leaves the open project as it was.
 TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
 {
     start();
@@ -342,7 +344,11 @@ TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
     click(QStringLiteral("menuRecent_0"));
     ASSERT_EQ(prompter.entries().size(), 1u);
     EXPECT_TRUE(prompter.texts().front().contains(QStringLiteral("is not a valid Quillaby project file")));
-    EXPECT_EQ(textFieldCount(), 0);
+    EXPECT_EQ(status(), QStringLiteral("   Loading of file '") + project + QStringLiteral("' cancelled."));
+    EXPECT_EQ(textFieldCount(), 3);
+    EXPECT_EQ(form->document().path(), project);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY - small.qby"));
+    EXPECT_FALSE(modified());
 }
 
 TEST_F(FileMenu, DroppingThreeFilesOpensTheFirst)

@@ -221,7 +221,8 @@ TEST_F(ExportVideo, RefusalsAndCancelledDialogsWriteNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty());
 
     // Without pan controls.
-    form->model().panControls.clear();
+    removeAll(EntityKind::PanControl);
+    markUnmodified();
     click(QStringLiteral("menuExportVideo"));
     EXPECT_EQ(prompter.texts(), std::vector<QString>{noPanControlForVideoMessage()});
 }

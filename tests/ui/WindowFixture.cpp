@@ -107,7 +107,30 @@ void WindowTest::changeProject()
 
 void WindowTest::markUnmodified()
 {
-    form->document().markSaved(form->document().path());
+    const QString saved =
+        form->document().path().isEmpty() ? path(QStringLiteral("unmodified.qby")) : form->document().path();
+    ASSERT_EQ(form->document().save(saved), std::nullopt);
+}
+
+void WindowTest::setHidden(EntityKind kind, int slot, bool hide) const
+{
+    std::optional<EntityRecord> record = recordAt(form->model(), kind, slot);
+    ASSERT_TRUE(record.has_value());
+    std::visit(
+        [hide](auto &entity) {
+            if constexpr (requires { entity.hide; })
+                entity.hide = hide;
+        },
+        *record);
+    form->document().changeEntities(QStringLiteral("Hide"), {{kind, slot, record}});
+}
+
+void WindowTest::removeAll(EntityKind kind) const
+{
+    std::vector<EntityChange> removals;
+    for (int slot : form->model().liveSlots(kind))
+        removals.push_back({kind, slot, std::nullopt});
+    form->document().changeEntities(QStringLiteral("Remove"), removals);
 }
 
 bool WindowTest::modified() const

@@ -113,8 +113,11 @@ protected:
     void openThroughDialog(const QString &projectPath);
     // Marks the project changed as the editor would after storing an entity.
     void changeProject();
-    // The project as if it had just been saved to its path.
+    // The project saved to its path, or to unmodified.qby in the folder when it has none.
     void markUnmodified();
+    // Steps of the project that the tests set up with, as a command would make them.
+    void setHidden(EntityKind kind, int slot, bool hide) const;
+    void removeAll(EntityKind kind) const;
     bool modified() const;
 
     QTemporaryDir folder;

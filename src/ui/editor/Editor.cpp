@@ -78,7 +78,7 @@ void Editor::selectFirstRows()
 // it shows its pan control again so that its Hide box tells the truth.
 void Editor::unhideAll()
 {
-    if (!m_host.document().unhideAll()) {
+    if (!m_host.document().apply(unhideAllEdit(m_host.document().model()))) {
         m_host.prompter().information(nothingHiddenMessage());
         return;
     }

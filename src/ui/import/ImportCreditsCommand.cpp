@@ -7,18 +7,6 @@
 
 namespace quillaby {
 
-std::vector<EntityChange> importChanges(const CreditsModel &model, const ImportPlan &plan)
-{
-    CreditsModel after = model;
-    const ImportedSlots slots = applyImport(after, plan);
-    std::vector<EntityChange> changes;
-    for (int slot : slots.textModes)
-        changes.push_back({EntityKind::TextMode, slot, EntityRecord(after.textModes[slot])});
-    for (int slot : slots.textFields)
-        changes.push_back({EntityKind::TextField, slot, EntityRecord(after.textFields[slot])});
-    return changes;
-}
-
 QString creditsImportedStatusText(const QString &path, const ImportPlan &plan)
 {
     return QStringLiteral("   Credits imported from '%1': %2 text fields from row %3 to %4.")

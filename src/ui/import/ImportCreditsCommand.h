@@ -16,7 +16,8 @@ class Prompter;
 
 // File > "Import &Credits...": chooses a CSV or TSV file, reads it (one that
 // cannot be read gets a warning and changes nothing), shows the Import Credits
-// dialog and hands what it planned to commit, which adds it as one step. The
+// dialog and hands what it planned to commit, which adds it as one step
+// (importCreditsEdit). The
 // status line then tells what was added.
 class ImportCreditsCommand
 {
@@ -38,10 +39,6 @@ private:
     QWidget *m_parent;
     Commit m_commit;
 };
-
-// What an import changes in the project as it is: the text modes it makes and the
-// text fields it adds, in the slots they take.
-std::vector<EntityChange> importChanges(const CreditsModel &model, const ImportPlan &plan);
 
 // "   Credits imported from '<path>': 6 text fields from row 1340 to 2210."
 QString creditsImportedStatusText(const QString &path, const ImportPlan &plan);

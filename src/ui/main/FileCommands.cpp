@@ -118,11 +118,10 @@ bool FileCommands::confirmReplace(const QString &path)
 // and the project as they were, still modified.
 bool FileCommands::writeTo(const QString &path)
 {
-    if (const std::optional<QString> failure = writeProject(m_document.model(), path)) {
+    if (const std::optional<QString> failure = m_document.save(path)) {
         m_prompter.warning(projectNotSavedMessage(path, *failure));
         return false;
     }
-    m_window.projectSaved(path);
     return true;
 }
 

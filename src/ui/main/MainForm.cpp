@@ -73,7 +73,7 @@ QLabel *createStatusLine(QWidget *parent)
 
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
-      m_model(m_document.model()), m_composer(m_model), m_settingsFile(services.settingsPath),
+      m_composer(m_document.model()), m_settingsFile(services.settingsPath),
       m_recentFiles(m_settingsFile), m_fileDialog(services.dialogs, initialFileDialogName())
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -143,17 +143,21 @@ void MainForm::connectDocument()
     });
     connect(&m_document, &ProjectDocument::contentChanged, this, &MainForm::contentChanged);
     connect(&m_document, &ProjectDocument::modifiedChanged, this, &MainForm::updateFileMenu);
+    connect(&m_document, &ProjectDocument::touchedChanged, this, &MainForm::updateFileMenu);
     connect(&m_document, &ProjectDocument::pathChanged, this, &MainForm::setCaption);
+    connect(&m_document, &ProjectDocument::reset, this, &MainForm::projectReset);
+    connect(&m_document, &ProjectDocument::loading, this, &MainForm::readingStarts);
+    connect(&m_document, &ProjectDocument::saved, this, &MainForm::projectSaved);
     connect(&m_document.history(), &QUndoStack::indexChanged, this, &MainForm::updateEditMenu);
 }
 
 void MainForm::connectOutputCommands(Printers *printers)
 {
     auto &window = static_cast<OutputWindow &>(*this);
-    m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
+    m_bmpCommands = std::make_unique<BmpCommands>(model(), m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
-        std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
-    m_videoCommand = std::make_unique<VideoCommand>(m_model, m_composer, m_prompter, m_dialogs, m_fileDialog,
+        std::make_unique<AviCommand>(model(), m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    m_videoCommand = std::make_unique<VideoCommand>(model(), m_composer, m_prompter, m_dialogs, m_fileDialog,
                                                     *m_fileCommands, window);
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
@@ -190,7 +194,7 @@ void MainForm::connectToolsAndHelp()
 {
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
     m_pictureTools = std::make_unique<PictureTools>(
-        PictureTools::Services{m_model, *m_editor, m_prompter, m_dialogs, m_help, this});
+        PictureTools::Services{model(), *m_editor, m_prompter, m_dialogs, m_help, this});
     createOffsetTool();
     connect(m_menus.pictureCrop, &QAction::triggered, this, &MainForm::openCropTool);
     connect(m_menus.pictureTransparent, &QAction::triggered, this, &MainForm::openTransparencyTool);
@@ -211,14 +215,11 @@ void MainForm::connectCreditsCommands()
 {
     // An import and a fit are each one step of the document.
     m_importCredits = std::make_unique<ImportCreditsCommand>(
-        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, this, [this](const ImportPlan &plan) {
-            m_document.changeEntities(QStringLiteral("Import Credits"), importChanges(m_model, plan));
-        });
+        model(), m_composer, m_prompter, m_dialogs, m_fileDialog, this,
+        [this](const ImportPlan &plan) { m_document.apply(importCreditsEdit(model(), plan)); });
     m_fitDuration = std::make_unique<FitDurationCommand>(
-        m_model, m_composer, m_dialogs, this, [this](const std::vector<PanSpeed> &speeds) {
-            m_document.changeEntities(QStringLiteral("Fit Roll to Duration"),
-                                      panSpeedChanges(m_model, speeds));
-        });
+        model(), m_composer, m_dialogs, this,
+        [this](const std::vector<PanSpeed> &speeds) { m_document.apply(fitPanSpeedsEdit(model(), speeds)); });
     // Like the editor's Apply, they change nothing while the roll plays.
     const auto run = [this](auto command) {
         if (isSimulationPlaying())
@@ -236,14 +237,8 @@ void MainForm::createOffsetTool()
 {
     // Each Apply of the offset is a step of its own.
     m_offsetTool = std::make_unique<VerticalOffsetTool>(
-        *this, *m_editor, this, [this](const std::vector<EntityMove> &moves) {
-            std::vector<EntityChange> changes;
-            for (const EntityMove &move : moves) {
-                if (const std::optional<EntityRecord> record = recordAt(m_model, move.kind, move.slot))
-                    changes.push_back({move.kind, move.slot, withTopRow(*record, move.v)});
-            }
-            m_document.changeEntities(QStringLiteral("Vertical Offset"), changes);
-        });
+        *this, *m_editor, this,
+        [this](const std::vector<EntityMove> &moves) { m_document.apply(moveEntitiesEdit(model(), moves)); });
     connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
@@ -270,7 +265,7 @@ void MainForm::createSimulation()
 {
     auto *frame = new SimulationFrame(nullptr);
     m_editor->addSimulationControls(frame);
-    m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
+    m_simulation = new Simulation(model(), m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
 }
 
@@ -318,7 +313,7 @@ QString MainForm::captionFor(const QString &projectPath)
 
 void MainForm::layOutView()
 {
-    const int rows = viewHeight(m_model.settings);
+    const int rows = viewHeight(model().settings);
     const bool separate = separateWindowOn();
     if (separate) {
         m_separateView->setViewHeight(rows);
@@ -345,7 +340,7 @@ void MainForm::contentChanged()
     // As after an Apply: a text field, picture or shape that a step of its own stored comes into view.
     if (m_lastStep.size() == 1) {
         const EntitySlot entity = m_lastStep.front();
-        const std::optional<int> top = m_model.topRow(entity.kind, entity.slot);
+        const std::optional<int> top = model().topRow(entity.kind, entity.slot);
         if (top && entity.kind != EntityKind::PanControl)
             m_revealV = *top;
     }
@@ -396,15 +391,15 @@ void MainForm::repaintView()
     if (m_viewHeld)
         return;
     ViewPicture *view = activeView();
-    QImage &band = view->band(QSize(modelWidth, viewHeight(m_model.settings)));
-    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
+    QImage &band = view->band(QSize(modelWidth, viewHeight(model().settings)));
+    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), model().settings, m_simulation->isPlaying(),
                        band);
     view->repaint();
 }
 
 void MainForm::clearViews()
 {
-    const QColor background = colourToQColor(backgroundColour(m_model.settings));
+    const QColor background = colourToQColor(backgroundColour(model().settings));
     m_picture->clear(background);
     m_separateView->picture()->clear(background);
 }
@@ -473,12 +468,9 @@ void MainForm::showStatus(const QString &text)
 
 void MainForm::updateFileMenu()
 {
-    const bool modified = m_document.isModified();
-    if (modified)
-        m_projectTouched = true;
-    m_menus.save->setEnabled(modified);
-    m_menus.newProject->setEnabled(m_projectTouched);
-    m_menus.saveAs->setEnabled(m_projectTouched);
+    m_menus.save->setEnabled(m_document.isModified());
+    m_menus.newProject->setEnabled(m_document.isTouched());
+    m_menus.saveAs->setEnabled(m_document.isTouched());
 }
 
 // Undo and Redo name their step; both wait while a tab edits, the roll plays or an output runs.
@@ -586,24 +578,21 @@ void MainForm::showAbout()
 void MainForm::startNewProject()
 {
     endSimulation();
-    newProjectStarted(quillaby::startNewProject(m_model, m_settingsFile));
+    m_document.newProject(completeNewProjectDefaults(m_settingsFile));
+    showStatus(newProjectStatusText());
 }
 
-void MainForm::newProjectStarted(const EditorDefaults &editorDefaults)
+void MainForm::openProject(const QString &path)
 {
-    m_document.startHistory(QString());
-    m_editor->applyNewProjectDefaults(editorDefaults);
-    m_editor->forgetCurrentEntities();
-    m_editor->rebuildLists();
-    m_revealV = -1;
-    setCaption();
-    m_settingsMenu->showSettings();
-    layOutView();
-    redraw();
-    m_editor->cancelEditing();
-    m_projectTouched = false;
-    showStatus(newProjectStatusText());
-    updateFileMenu();
+    endSimulation();
+    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
+    const LoadResult result = m_document.load(path, defaults, m_prompter);
+    setBusy(false);
+    if (!result.loaded) {
+        showStatus(loadCancelledStatusText(result.path));
+        return;
+    }
+    showStatus(loadedStatusText(result.path));
 }
 
 void MainForm::readingStarts(const QString &path)
@@ -614,27 +603,16 @@ void MainForm::readingStarts(const QString &path)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void MainForm::openProject(const QString &path)
+// A new project, or one read from a file: the editor starts from its defaults
+// and its lists, and the view shows the project's first content near its top.
+void MainForm::projectReset()
 {
-    endSimulation();
-    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
-    finishLoad(loadProject(path, m_model, {defaults, m_prompter, this}));
-}
-
-void MainForm::finishLoad(const LoadResult &result)
-{
-    if (!result.loaded) {
-        setBusy(false);
-        showStatus(loadCancelledStatusText(result.path));
-        return;
-    }
-    m_document.startHistory(result.path);
-    setCaption();
-    if (m_recentFiles.add(result.path))
-        showRecentFiles();
-    m_projectTouched = true;
+    m_stepEntities.clear();
+    m_lastStep.clear();
+    m_editor->applyNewProjectDefaults(m_document.editorDefaults());
+    m_editor->forgetCurrentEntities();
     m_editor->rebuildLists();
-    m_settingsMenu->showSettings();
+    m_revealV = -1;
     layOutView();
     applyComposition(m_composer.compose(ComposeOptions::view()));
     const int modelTop = m_composer.lastResult().modelTop;
@@ -642,19 +620,17 @@ void MainForm::finishLoad(const LoadResult &result)
     repaintView();
     m_editor->cancelEditing();
     m_editor->selectFirstRows();
-    setBusy(false);
-    showStatus(loadedStatusText(result.path));
+    if (!m_document.path().isEmpty() && m_recentFiles.add(m_document.path()))
+        showRecentFiles();
+    setCaption();
     updateFileMenu();
 }
 
 void MainForm::projectSaved(const QString &path)
 {
-    m_document.markSaved(path);
     if (m_recentFiles.add(path))
         showRecentFiles();
     showStatus(projectSavedStatusText(path));
-    setCaption();
-    updateFileMenu();
 }
 
 void MainForm::closeWithoutAsking()

@@ -3,7 +3,6 @@
 #include "MainMenus.h"
 #include "ProjectWindow.h"
 #include "document/ProjectDocument.h"
-#include "project/LoadProject.h"
 #include "render/Composer.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
@@ -60,7 +59,6 @@ struct MainFormServices
 class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
-                 private LoadObserver,
                  private OutputWindow,
                  private SimulationHost
 {
@@ -104,7 +102,7 @@ public:
     // The window caption for a project path: "QUILLABY", or "QUILLABY - " and the file name.
     static QString captionFor(const QString &projectPath);
 
-    CreditsModel &model() { return m_model; }
+    const CreditsModel &model() const { return m_document.model(); }
     // Composes the model for the view (unstretched, with page guides unless the roll
     // plays), applies the scroll range, the output commands and a pending reveal,
     // and repaints the view.
@@ -137,11 +135,7 @@ private:
     // ProjectWindow
     void startNewProject() override;
     void openProject(const QString &path) override;
-    void projectSaved(const QString &path) override;
     void closeWithoutAsking() override;
-    // LoadObserver
-    void newProjectStarted(const EditorDefaults &editorDefaults) override;
-    void readingStarts(const QString &path) override;
     // OutputWindow
     void outputStarts() override;
     void outputFinished(const CompositionResult &viewComposition) override;
@@ -170,7 +164,10 @@ private:
     void endSimulation();
     void startUp();
 
-    void finishLoad(const LoadResult &result);
+    // What the document announces of the project as a whole.
+    void projectReset();
+    void readingStarts(const QString &path);
+    void projectSaved(const QString &path);
     void setCaption();
     void showRecentFiles();
     void updateFileMenu();
@@ -192,7 +189,6 @@ private:
     Dialogs &m_dialogs;
     HelpViewer &m_help;
     ProjectDocument m_document;
-    CreditsModel &m_model;
     Composer m_composer;
     SettingsFile m_settingsFile;
     RecentFiles m_recentFiles;
@@ -225,8 +221,6 @@ private:
     // The entities of the step being announced, and of the last step.
     std::vector<EntitySlot> m_stepEntities;
     std::vector<EntitySlot> m_lastStep;
-    // New and Save As: enabled by any change or a load, disabled by a new project.
-    bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
     // While an output's composition fills the model image, the view keeps its picture.

@@ -65,6 +65,7 @@ SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDi
     m_separateWindow->setCheckable(true);
     connect(m_separateWindow, &QAction::triggered, this, &SettingsMenu::separateWindowToggled);
     connect(&m_document, &ProjectDocument::settingsChanged, this, &SettingsMenu::settingsChanged);
+    connect(&m_document, &ProjectDocument::reset, this, &SettingsMenu::showSettings);
     showSettings();
 }
 
