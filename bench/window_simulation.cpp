@@ -15,7 +15,6 @@
 // picture, which the view lays the model over while the roll plays.
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
-#include "document/SettingsCommands.h"
 #include "platform/desktop/HelpViewer.h"
 #include "ui/ButtonNames.h"
 #include "ui/dialogs/QtDialogs.h"
@@ -146,7 +145,7 @@ void playDemo(benchmark::State &state, bool aviBackgroundPicture)
         const QString path = QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/banner.bmp");
         const QImage picture(path);
         form.document().changeSettings(
-            [&](CreditsModel &model) { return specifyAviBackground(model, path, picture); },
+            [&](ProjectSettings &settings) { return settings.specifyAviBackground(path, picture); },
             [](const ProjectSettings &) { return QStringLiteral("AVI Background Picture"); });
     }
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));

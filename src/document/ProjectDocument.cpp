@@ -121,16 +121,14 @@ void ProjectDocument::changeEntities(const QString &text, const std::vector<Enti
     m_history.push(new EntitiesCommand(*this, text, std::move(entities)));
 }
 
-bool ProjectDocument::changeSettings(const std::function<bool(CreditsModel &)> &change,
+bool ProjectDocument::changeSettings(const std::function<bool(ProjectSettings &)> &change,
                                      const std::function<QString(const ProjectSettings &)> &text)
 {
-    const ProjectSettings before = m_model.settings;
-    if (!change(m_model))
-        return false;
     ProjectSettings after = m_model.settings;
-    m_model.settings = before;
+    if (!change(after))
+        return false;
     const QString name = text(after);
-    m_history.push(new SettingsCommand(*this, name, before, std::move(after)));
+    m_history.push(new SettingsCommand(*this, name, m_model.settings, std::move(after)));
     return true;
 }
 
@@ -145,8 +143,9 @@ void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, b
 
 void ProjectDocument::writeSettings(const ProjectSettings &settings)
 {
+    const SettingChanges what = changedSettings(m_model.settings, settings);
     m_model.settings = settings;
-    Q_EMIT settingsChanged();
+    Q_EMIT settingsChanged(what);
 }
 
 QString entityNoun(EntityKind kind)

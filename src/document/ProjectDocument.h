@@ -25,7 +25,7 @@ namespace quillaby {
 //
 // Listeners learn of a step through the signals: changed() once for each
 // entity the step touched (after the whole step is in the model), then
-// contentChanged(); settingsChanged() for the project settings. Undoing and
+// contentChanged(); settingsChanged() for the project settings, with what changed. Undoing and
 // redoing a step announces it in the same way. The model can be read by
 // anyone but changed only through the document.
 //
@@ -88,10 +88,10 @@ public:
     bool apply(const Edit &edit);
     // Several entities in one step named text; no step for an empty list.
     void changeEntities(const QString &text, const std::vector<EntityChange> &changes);
-    // A change of the project settings: change makes it on the model and
-    // returns true when anything changed (false: no step); text names the
-    // step from the settings it led to.
-    bool changeSettings(const std::function<bool(CreditsModel &)> &change,
+    // A change of the project settings: change makes it on a copy of the
+    // settings (ProjectSettings' choices) and returns true when anything
+    // changed (false: no step); text names the step from the settings it led to.
+    bool changeSettings(const std::function<bool(ProjectSettings &)> &change,
                         const std::function<QString(const ProjectSettings &)> &text);
 
 Q_SIGNALS:
@@ -99,7 +99,8 @@ Q_SIGNALS:
     void changed(quillaby::EntityKind kind, int slot);
     // After the changed() signals of one step.
     void contentChanged();
-    void settingsChanged();
+    // The settings changed; what says which.
+    void settingsChanged(quillaby::SettingChanges what);
     void modifiedChanged(bool modified);
     void touchedChanged(bool touched);
     void pathChanged();

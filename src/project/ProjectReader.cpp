@@ -1,7 +1,6 @@
 #include "ProjectReader.h"
 
 #include "PictureNames.h"
-#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
@@ -84,37 +83,36 @@ void readAlignment(const OptionalText &text, Alignment &field)
 }
 
 template <typename Setting>
-void readSetting(const XmlElement &root, const QString &name, CreditsModel &model,
-                 bool (*choose)(CreditsModel &, Setting))
+void readSetting(const XmlElement &root, const QString &name, ProjectSettings &settings)
 {
     int number = 0;
     readWhole(childText(root, name), number);
     // A number out of range, or none (0), changes nothing.
     if (const std::optional<Setting> value = settingOfNumber<Setting>(number))
-        choose(model, *value);
+        settings.choose(*value);
 }
 
-void readAviBackground(const XmlElement &root, CreditsModel &model)
+void readAviBackground(const XmlElement &root, ProjectSettings &settings)
 {
     const OptionalText stored = childText(root, QStringLiteral("avibackground"));
     if (!stored) {
-        chooseAviBackgroundColour(model);
+        settings.choose(AviBackground::SameAsColour);
         return;
     }
     // A background picture that cannot be read gives no image and no message.
     const QString path = fromStoredSeparators(*stored);
-    model.settings.avibackground = path;
-    model.settings.aviBackgroundImage = loadPicture(path).image;
-    chooseAviBackgroundPicture(model);
+    settings.avibackground = path;
+    settings.aviBackgroundImage = loadPicture(path).image;
+    settings.choose(AviBackground::Picture);
 }
 
-void readProjectSettings(const XmlElement &root, CreditsModel &model)
+void readProjectSettings(const XmlElement &root, ProjectSettings &settings)
 {
-    readSetting(root, QStringLiteral("format"), model, chooseVideoFormat);
-    readSetting(root, QStringLiteral("ratio"), model, chooseAspectRatio);
-    readSetting(root, QStringLiteral("background"), model, chooseBackground);
-    readAviBackground(root, model);
-    readSetting(root, QStringLiteral("direction"), model, chooseRollDirection);
+    readSetting<VideoFormat>(root, QStringLiteral("format"), settings);
+    readSetting<AspectRatio>(root, QStringLiteral("ratio"), settings);
+    readSetting<Background>(root, QStringLiteral("background"), settings);
+    readAviBackground(root, settings);
+    readSetting<Direction>(root, QStringLiteral("direction"), settings);
 }
 
 // Calls read for the first `limit` elements of that name in the container, with slots 1 upward.
@@ -310,7 +308,7 @@ ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &pro
             u'.');
         return ReadOutcome::UnsupportedVersion;
     }
-    readProjectSettings(root, model);
+    readProjectSettings(root, model.settings);
     if (!readTexts(root, model, prompter)) {
         model.reset();
         return ReadOutcome::UnknownTextMode;

@@ -1,7 +1,6 @@
 #include "NewProject.h"
 
 #include "SettingsFile.h"
-#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/Rounding.h"
 #include "model/SettingChoices.h"
@@ -153,16 +152,15 @@ NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings)
 
 void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
 {
-    const auto choose = [&model]<typename Setting>(const std::optional<Setting> &value,
-                                                   bool (*chooseValue)(CreditsModel &, Setting)) {
+    const auto choose = [&model](const auto &value) {
         if (value)
-            chooseValue(model, *value);
+            model.settings.choose(*value);
     };
-    choose(defaults.format, chooseVideoFormat);
-    choose(defaults.ratio, chooseAspectRatio);
-    choose(defaults.background, chooseBackground);
-    choose(defaults.direction, chooseRollDirection);
-    chooseAviBackgroundColour(model);
+    choose(defaults.format);
+    choose(defaults.ratio);
+    choose(defaults.background);
+    choose(defaults.direction);
+    model.settings.choose(AviBackground::SameAsColour);
     model.reset();
 }
 

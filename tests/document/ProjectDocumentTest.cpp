@@ -2,7 +2,6 @@
 
 #include "FileBytes.h"
 #include "RecordingPrompter.h"
-#include "document/SettingsCommands.h"
 #include "project/ProjectWriter.h"
 
 #include <QFile>
@@ -73,7 +72,10 @@ protected:
             changed.push_back({kind, slot});
         });
         QObject::connect(&document, &ProjectDocument::contentChanged, [this] { ++contentChanges; });
-        QObject::connect(&document, &ProjectDocument::settingsChanged, [this] { ++settingsChanges; });
+        QObject::connect(&document, &ProjectDocument::settingsChanged, [this](SettingChanges what) {
+            ++settingsChanges;
+            settingsChanged |= what;
+        });
         QObject::connect(&document, &ProjectDocument::modifiedChanged,
                          [this](bool modified) { modifiedSignals.push_back(modified); });
         QObject::connect(&document, &ProjectDocument::pathChanged, [this] { ++pathChanges; });
@@ -86,12 +88,14 @@ protected:
         changed.clear();
         contentChanges = 0;
         settingsChanges = 0;
+        settingsChanged = {};
     }
 
     ProjectDocument document;
     std::vector<EntitySlot> changed;
     int contentChanges = 0;
     int settingsChanges = 0;
+    SettingChanges settingsChanged;
     std::vector<bool> modifiedSignals;
     int pathChanges = 0;
     int resets = 0;
@@ -123,6 +127,7 @@ TEST_P(DocumentSteps, UndoGivesBackTheModelAndRedoRepeatsTheStep)
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(contentChanges, c.changed.empty() ? 0 : 1);
     EXPECT_EQ(settingsChanges, c.changed.empty() ? 1 : 0);
+    EXPECT_EQ(settingsChanged, c.changed.empty() ? SettingChanges(SettingChange::Format) : SettingChanges());
 
     forget();
     document.undo();
@@ -174,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{EntityKind::TextField, 1}, {EntityKind::Shape, 1}}},
         StepCase{"FormatSetting",
                  [](ProjectDocument &d) {
-                     d.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Ntsc); },
+                     d.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Ntsc); },
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
@@ -193,7 +198,7 @@ TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
     document.removeEntity(EntityKind::Shape, 7);
     document.changeEntities(QStringLiteral("Vertical Offset"), {});
     EXPECT_FALSE(
-        document.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Pal); },
+        document.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Pal); },
                                 [](const ProjectSettings &) { return QStringLiteral("Format PAL"); }));
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.isModified());

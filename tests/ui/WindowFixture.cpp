@@ -101,7 +101,7 @@ void WindowTest::openThroughDialog(const QString &projectPath)
 // A step that leaves the model as it was, as a change made and made back by hand.
 void WindowTest::changeProject()
 {
-    form->document().changeSettings([](CreditsModel &) { return true; },
+    form->document().changeSettings([](ProjectSettings &) { return true; },
                                     [](const ProjectSettings &) { return QStringLiteral("Change"); });
 }
 
