@@ -68,6 +68,7 @@ std::optional<QString> ProjectDocument::save(const QString &path)
 void ProjectDocument::open(CreditsModel model, const QString &path)
 {
     m_model = std::move(model);
+    m_textModeList.rebuild();
     // Clearing returns the stack to its clean state.
     m_history.clear();
     setPath(path);
@@ -136,6 +137,10 @@ void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, b
 {
     for (const EntityStates &entity : entities)
         writeRecord(m_model, entity.kind, entity.slot, forward ? entity.after : entity.before);
+    for (const EntityStates &entity : entities) {
+        if (entity.kind == EntityKind::TextMode)
+            m_textModeList.textModeChanged(entity.slot);
+    }
     for (const EntityStates &entity : entities)
         Q_EMIT changed(entity.kind, entity.slot);
     Q_EMIT contentChanged();

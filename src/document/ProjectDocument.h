@@ -2,6 +2,7 @@
 
 #include "EntityRecord.h"
 #include "Edits.h"
+#include "TextModeList.h"
 #include "model/CreditsModel.h"
 #include "project/LoadProject.h"
 #include "settings/NewProject.h"
@@ -42,6 +43,9 @@ public:
     ~ProjectDocument() override;
 
     const CreditsModel &model() const { return m_model; }
+    // The text modes as the choices that offer them show them; in step with
+    // the model before any signal of a step.
+    TextModeList &textModeList() { return m_textModeList; }
 
     // Starts an empty new project from the defaults: the settings take the
     // defaults' values (the AVI background picture stays known), the project
@@ -128,6 +132,7 @@ private:
     void setTouched(bool touched);
 
     CreditsModel m_model;
+    TextModeList m_textModeList{m_model};
     QString m_path;
     QUndoStack m_history;
     bool m_touched = false;

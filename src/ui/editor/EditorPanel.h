@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBoxes.h"
+#include "document/PictureBoxes.h"
 #include "PlacedPosition.h"
 #include "model/EntityKind.h"
 

@@ -1,6 +1,6 @@
 #include "PanControlTab.h"
 
-#include "BoxValues.h"
+#include "document/BoxValues.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"

@@ -1,6 +1,6 @@
 #include "PictureTab.h"
 
-#include "BoxValues.h"
+#include "document/BoxValues.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "PictureBoxes.h"
+#include "document/PictureBoxes.h"
 
 namespace quillaby {
 

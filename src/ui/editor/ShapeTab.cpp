@@ -1,6 +1,6 @@
 #include "ShapeTab.h"
 
-#include "BoxValues.h"
+#include "document/BoxValues.h"
 #include "ChoiceBox.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"

@@ -1,9 +1,12 @@
 #include "TextFieldTab.h"
 
-#include "BoxValues.h"
+#include "document/BoxValues.h"
 #include "ChoiceBox.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "EntityList.h"
+#include "TextModeChoice.h"
+#include "document/ProjectDocument.h"
 #include "model/CreditsModel.h"
 #include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
@@ -42,6 +45,8 @@ TextFieldTab::TextFieldTab(EditorContext &context)
     addBoxRow(boxRow({text, rows}, text));
     setBoxOrder({m_v, m_textModes, setByMouse, m_hide, m_text, rows});
 
+    new TextModeChoice(*m_textModes, host().document().textModeList(), tracking(), this);
+    connect(&host().document().textModeList(), &TextModeList::renamed, this, &TextFieldTab::textModeRenamed);
     watch(m_v, [this] { return numberBoxDiffers(m_v->text(), stored().v); });
     watch(m_textModes, [this] { return selectedData(*m_textModes) != stored().textMode; });
     watch(m_text, [this] { return m_text->text() != stored().text; });
@@ -85,6 +90,14 @@ std::optional<QString> TextFieldTab::refusal() const
 EntityRecord TextFieldTab::recordToStore()
 {
     return textFieldRecord(boxes());
+}
+
+void TextFieldTab::textModeRenamed()
+{
+    const int selected = list()->selectedSlot();
+    rebuildList();
+    const TrackingPause pause(tracking());
+    list()->selectSlot(selected);
 }
 
 void TextFieldTab::editRows()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "TextFieldBoxes.h"
+#include "document/TextFieldBoxes.h"
 
 class QComboBox;
 
@@ -9,8 +9,8 @@ namespace quillaby {
 
 class RowsEditor;
 
-// The Text fields tab: V, the text-mode choice, the text with its multi-row
-// editor, and Hide.
+// The Text fields tab: V, the text-mode choice (on the project's list of text
+// modes), the text with its multi-row editor, and Hide.
 class TextFieldTab : public EditorTab
 {
     Q_OBJECT
@@ -19,8 +19,6 @@ public:
     explicit TextFieldTab(EditorContext &context);
     ~TextFieldTab() override;
 
-    // cbxTextmodes: one entry per text mode, its id with its slot, sorted by id.
-    QComboBox *textModeChoice() const { return m_textModes; }
     RowsEditor *rowsEditor() const { return m_rowsEditor; }
 
 protected:
@@ -33,6 +31,9 @@ private:
     TextFieldBoxes boxes() const;
     TextFieldBoxes stored() const;
     void editRows();
+    // The rows show the ids of their text modes: they are built again, the
+    // selected row selected again without touching the boxes.
+    void textModeRenamed();
 
     QLineEdit *m_v;
     QComboBox *m_textModes;

@@ -214,9 +214,8 @@ void MainForm::connectToolsAndHelp()
 void MainForm::connectCreditsCommands()
 {
     // An import and a fit are each one step of the document.
-    m_importCredits = std::make_unique<ImportCreditsCommand>(
-        model(), m_composer, m_prompter, m_dialogs, m_fileDialog, this,
-        [this](const ImportPlan &plan) { m_document.apply(importCreditsEdit(model(), plan)); });
+    m_importCredits =
+        std::make_unique<ImportCreditsCommand>(m_document, m_composer, m_prompter, m_dialogs, m_fileDialog, this);
     m_fitDuration = std::make_unique<FitDurationCommand>(
         model(), m_composer, m_dialogs, this,
         [this](const std::vector<PanSpeed> &speeds) { m_document.apply(fitPanSpeedsEdit(model(), speeds)); });

@@ -2,7 +2,7 @@
 
 #include "PictureToolDialog.h"
 #include "model/Records.h"
-#include "ui/editor/PictureBoxes.h"
+#include "document/PictureBoxes.h"
 
 #include <QRect>
 #include <array>
