@@ -71,8 +71,8 @@ Edit fitPanSpeedsEdit(const CreditsModel &model, const std::vector<PanSpeed> &sp
     for (const PanSpeed &speed : speeds) {
         if (!model.panControls.isLive(speed.slot))
             continue;
-        edit.changes.push_back(
-            {EntityKind::PanControl, speed.slot, EntityRecord(withSpeed(model.panControls[speed.slot], speed))});
+        edit.changes.push_back({EntityKind::PanControl, speed.slot,
+                                EntityRecord(withSpeed(model.panControls[speed.slot], speed))});
     }
     return edit;
 }

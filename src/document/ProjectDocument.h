@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntityRecord.h"
 #include "Edits.h"
+#include "EntityRecord.h"
 #include "TextModeList.h"
 #include "model/CreditsModel.h"
 #include "project/LoadProject.h"

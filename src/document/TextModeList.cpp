@@ -14,7 +14,8 @@ bool comesBefore(const QString &id, int slot, const QString &otherId, int otherS
 
 } // namespace
 
-TextModeList::TextModeList(const CreditsModel &model, QObject *parent) : QAbstractListModel(parent), m_model(model)
+TextModeList::TextModeList(const CreditsModel &model, QObject *parent)
+    : QAbstractListModel(parent), m_model(model)
 {
     rebuild();
 }

@@ -90,7 +90,9 @@ TEST(EntityRules, TextModes)
 TEST(EntityRules, TextFields)
 {
     const auto refusal = [](const char *v, const char *text, int textMode) {
-        return [=] { return textFieldRefusal({QString::fromLatin1(v), QString::fromLatin1(text), textMode}); };
+        return [=] {
+            return textFieldRefusal({QString::fromLatin1(v), QString::fromLatin1(text), textMode});
+        };
     };
     expectRefusals({
         {"a text field", refusal("120", "Directed by", 3), std::nullopt},
@@ -142,8 +144,8 @@ TEST(EntityRules, PanControls)
     const CreditsModel model = project();
     const auto refusal = [&model](const char *v, const char *pause, const char *vel, const char *acc,
                                   int slot = 0) {
-        const PanControlBoxes boxes{QString::fromLatin1(v), QString::fromLatin1(pause), QString::fromLatin1(vel),
-                                    QString::fromLatin1(acc), QStringLiteral("0")};
+        const PanControlBoxes boxes{QString::fromLatin1(v), QString::fromLatin1(pause),
+                                    QString::fromLatin1(vel), QString::fromLatin1(acc), QStringLiteral("0")};
         return [&model, boxes, slot] { return panControlRefusal(boxes, model, slot); };
     };
     expectRefusals({
@@ -172,8 +174,9 @@ TEST(EntityRules, StoredRecordsRoundTheBoxes)
     EXPECT_EQ(mode.size, 12); // halves to even
     EXPECT_EQ(textModeBoxes(mode).identifier, QStringLiteral("Title"));
 
-    const PanControl pan = panControlRecord({QStringLiteral("10.5"), QStringLiteral("1,5"), QStringLiteral("40"),
-                                             QStringLiteral("0"), QStringLiteral("0"), true});
+    const PanControl pan =
+        panControlRecord({QStringLiteral("10.5"), QStringLiteral("1,5"), QStringLiteral("40"),
+                          QStringLiteral("0"), QStringLiteral("0"), true});
     EXPECT_EQ(pan.v, 11);
     EXPECT_EQ(pan.pause, 1.5);
     EXPECT_TRUE(pan.hide);

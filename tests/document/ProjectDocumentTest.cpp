@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 {
-    document.changeEntities(QStringLiteral("Show"), {{EntityKind::TextField, 2, textField(200, QStringLiteral("Shown"))}});
+    document.changeEntities(QStringLiteral("Show"),
+                            {{EntityKind::TextField, 2, textField(200, QStringLiteral("Shown"))}});
     Picture shown = document.model().pictures[1];
     shown.hide = false;
     document.storeEntity(1, shown);
@@ -273,7 +274,8 @@ TEST_F(DocumentTest, ALoadReplacesTheProjectOnlyWhenTheFileWasRead)
     document.removeEntity(EntityKind::Shape, 1);
     const QByteArray changedProject = fileBytes(document);
     QStringList loading;
-    QObject::connect(&document, &ProjectDocument::loading, [&loading](const QString &path) { loading << path; });
+    QObject::connect(&document, &ProjectDocument::loading,
+                     [&loading](const QString &path) { loading << path; });
     RecordingPrompter prompter;
     const NewProjectDefaults defaults;
 

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "ui/dialogs/RowsEditor.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "PanControlTab.h"
 
-#include "document/BoxValues.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"
 #include "PanSpeedHint.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"

@@ -1,9 +1,9 @@
 #include "PictureTab.h"
 
-#include "document/BoxValues.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
 #include "model/RecordWords.h"

@@ -1,10 +1,10 @@
 #include "ShapeTab.h"
 
-#include "document/BoxValues.h"
 #include "ChoiceBox.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/RecordWords.h"

@@ -1,11 +1,11 @@
 #include "TextFieldTab.h"
 
-#include "document/BoxValues.h"
 #include "ChoiceBox.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"
 #include "TextModeChoice.h"
+#include "document/BoxValues.h"
 #include "document/ProjectDocument.h"
 #include "model/CreditsModel.h"
 #include "ui/ButtonNames.h"

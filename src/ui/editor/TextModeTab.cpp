@@ -1,10 +1,10 @@
 #include "TextModeTab.h"
 
-#include "document/BoxValues.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorTexts.h"
 #include "EditorWidgets.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"

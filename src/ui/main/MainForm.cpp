@@ -73,8 +73,8 @@ QLabel *createStatusLine(QWidget *parent)
 
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
-      m_composer(m_document.model()), m_settingsFile(services.settingsPath),
-      m_recentFiles(m_settingsFile), m_fileDialog(services.dialogs, initialFileDialogName())
+      m_composer(m_document.model()), m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
+      m_fileDialog(services.dialogs, initialFileDialogName())
 {
     setObjectName(QStringLiteral("MainForm"));
     // Fixed size: it can be minimised but not maximised.
@@ -214,8 +214,8 @@ void MainForm::connectToolsAndHelp()
 void MainForm::connectCreditsCommands()
 {
     // An import and a fit are each one step of the document.
-    m_importCredits =
-        std::make_unique<ImportCreditsCommand>(m_document, m_composer, m_prompter, m_dialogs, m_fileDialog, this);
+    m_importCredits = std::make_unique<ImportCreditsCommand>(m_document, m_composer, m_prompter, m_dialogs,
+                                                             m_fileDialog, this);
     m_fitDuration = std::make_unique<FitDurationCommand>(
         model(), m_composer, m_dialogs, this,
         [this](const std::vector<PanSpeed> &speeds) { m_document.apply(fitPanSpeedsEdit(model(), speeds)); });
@@ -618,9 +618,12 @@ void MainForm::projectReset()
     setScrollPosition(modelTop > loadScrollMargin ? modelTop - loadScrollMargin : 0);
     repaintView();
     m_editor->cancelEditing();
-    m_editor->selectFirstRows();
-    if (!m_document.path().isEmpty() && m_recentFiles.add(m_document.path()))
-        showRecentFiles();
+    // A project read from a file shows the first entity of each kind and goes among the recent files.
+    if (!m_document.path().isEmpty()) {
+        m_editor->selectFirstRows();
+        if (m_recentFiles.add(m_document.path()))
+            showRecentFiles();
+    }
     setCaption();
     updateFileMenu();
 }

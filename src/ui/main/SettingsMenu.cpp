@@ -49,17 +49,19 @@ SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDi
       m_menu(new QMenu(QStringLiteral("&Settings"), parent))
 {
     m_menu->setObjectName(QStringLiteral("menuSettings"));
-    m_formats = createSettingMenu<VideoFormat>(QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"),
-                                               QStringLiteral("menuVF_"), QStringLiteral("Format "));
-    m_ratios = createSettingMenu<AspectRatio>(QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"),
-                                              QStringLiteral("menuR_"), QStringLiteral("Aspect Ratio "));
-    m_backgrounds = createSettingMenu<Background>(QStringLiteral("menuBackground"),
-                                                  QStringLiteral("&Background Color"), QStringLiteral("menuB_"),
-                                                  QStringLiteral("Background "));
+    m_formats =
+        createSettingMenu<VideoFormat>(QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"),
+                                       QStringLiteral("menuVF_"), QStringLiteral("Format "));
+    m_ratios =
+        createSettingMenu<AspectRatio>(QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"),
+                                       QStringLiteral("menuR_"), QStringLiteral("Aspect Ratio "));
+    m_backgrounds =
+        createSettingMenu<Background>(QStringLiteral("menuBackground"), QStringLiteral("&Background Color"),
+                                      QStringLiteral("menuB_"), QStringLiteral("Background "));
     createAviBackgroundMenu();
-    m_directions = createSettingMenu<Direction>(QStringLiteral("menuRollDirection"),
-                                                QStringLiteral("Roll &Direction"), QStringLiteral("menuD_"),
-                                                QStringLiteral("Roll Direction "));
+    m_directions =
+        createSettingMenu<Direction>(QStringLiteral("menuRollDirection"), QStringLiteral("Roll &Direction"),
+                                     QStringLiteral("menuD_"), QStringLiteral("Roll Direction "));
     m_separateWindow = addMenuItem(m_menu, QStringLiteral("menuV"), QStringLiteral("Separate &View Window"));
     m_separateWindow->setCheckable(true);
     connect(m_separateWindow, &QAction::triggered, this, &SettingsMenu::separateWindowToggled);
@@ -104,7 +106,8 @@ void SettingsMenu::createAviBackgroundMenu()
         addMenuItem(menu, QStringLiteral("menuAe"), QStringLiteral("&specify picture file..."));
     connect(m_sameAsBackground, &QAction::triggered, this,
             [this] { chooseAviBackground(AviBackground::SameAsColour); });
-    connect(m_pictureFile, &QAction::triggered, this, [this] { chooseAviBackground(AviBackground::Picture); });
+    connect(m_pictureFile, &QAction::triggered, this,
+            [this] { chooseAviBackground(AviBackground::Picture); });
     connect(specify, &QAction::triggered, this, &SettingsMenu::specifyPictureFile);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PictureToolDialog.h"
-#include "model/Records.h"
 #include "document/PictureBoxes.h"
+#include "model/Records.h"
 
 #include <QRect>
 #include <array>
