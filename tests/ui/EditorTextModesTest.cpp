@@ -230,6 +230,40 @@ TEST_F(TextModes, TheFirstTextModeBecomesTheChoice)
     EXPECT_FALSE(editing(EntityKind::TextField));
 }
 
+// The choice follows the project's text modes through undo and redo as well,
+// and never takes that for the user's change.
+TEST_F(TextModes, TheChoiceShowsNoneWhenItsTextModeGoesAndTakesTheOneThatComes)
+{
+    startEditor();
+    addTextMode(QStringLiteral("Title"));
+    QComboBox *modes = choice(QStringLiteral("cbxTextmodes"));
+    ASSERT_EQ(modes->currentText(), QStringLiteral("Title"));
+    showTab(EntityKind::TextField);
+
+    form->undo();
+    EXPECT_EQ(modes->count(), 0);
+    EXPECT_EQ(modes->currentIndex(), -1);
+    EXPECT_FALSE(editing(EntityKind::TextField));
+    form->redo();
+    EXPECT_EQ(modes->currentText(), QStringLiteral("Title"));
+    EXPECT_FALSE(editing(EntityKind::TextField));
+
+    // With another text mode in the choice, the one it shows going leaves it showing none.
+    const int alpha = addTextMode(QStringLiteral("Alpha"));
+    showTab(EntityKind::TextField);
+    modes->setCurrentIndex(modes->findText(QStringLiteral("Alpha")));
+    // Cancel keeps the choice as it is.
+    press("cmdCancel", EntityKind::TextField);
+    ASSERT_EQ(modes->currentText(), QStringLiteral("Alpha"));
+    showTab(EntityKind::TextMode);
+    realEditor().selectEntity(EntityKind::TextMode, alpha);
+    prompter.script(Answer::Yes);
+    press("cmdDelete", EntityKind::TextMode);
+    EXPECT_EQ(modes->count(), 1);
+    EXPECT_EQ(modes->currentIndex(), -1);
+    EXPECT_FALSE(editing(EntityKind::TextField));
+}
+
 TEST_F(TextModes, AUsedTextModeCannotBeDeletedEvenByAHiddenField)
 {
     startEditor();

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "ui/main/ProgramIcon.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -36,8 +37,12 @@ bool writeIcons(const QStringList &arguments)
         if (!ok || size < 1 || size > 1024)
             return fail(QStringLiteral("not an icon size: %1").arg(sizeText));
         const QString png = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
-        if (!programImage(size).save(png, "PNG"))
-            return fail(QStringLiteral("cannot write %1").arg(png));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !programImage(size).save(&buffer, "PNG"))
+            return fail(QStringLiteral("cannot draw %1").arg(png));
+        if (const std::optional<QString> failure = writeFileAtomically(png, bytes))
+            return fail(QStringLiteral("cannot write %1: %2").arg(png, *failure));
     }
     return true;
 }
