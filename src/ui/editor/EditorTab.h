@@ -90,7 +90,7 @@ public:
     // The text of the tab's V box; empty when it has none.
     virtual QString vBoxText() const;
 
-    // RebuildLists for this tab's kind.
+    // Builds the list again from the model, no row selected.
     virtual void rebuildList();
     // The boxes that a new entity keeps take the values of a new project.
     virtual void applyDefaults(const EditorDefaults &defaults);
