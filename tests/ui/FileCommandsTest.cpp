@@ -283,7 +283,7 @@ TEST_F(FileMenu, FileDialogStartsAtTheLastFileChosen)
     EXPECT_EQ(dialogs.fileRequests().back().request.initialName, project);
 }
 
-TEST_F(FileMenu, OpenThatFailsLeavesTheNewProject)
+TEST_F(FileMenu, OpenThatFailsLeavesAnEmptyProject)
 {
     start();
     const QString broken = path(QStringLiteral("broken.qby"));
@@ -335,7 +335,7 @@ TEST_F(FileMenu, RecentFilesAfterFiveOpens)
     EXPECT_EQ(menuPaths(), QStringList({paths[3], paths[2], paths[4], paths[1]}));
 }
 
-// A load that fails leaves the open project as it was.
+// A load that fails leaves an empty new project.
 TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
 {
     start();
@@ -345,9 +345,9 @@ TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
     ASSERT_EQ(prompter.entries().size(), 1u);
     EXPECT_TRUE(prompter.texts().front().contains(QStringLiteral("is not a valid Quillaby project file")));
     EXPECT_EQ(status(), QStringLiteral("   Loading of file '") + project + QStringLiteral("' cancelled."));
-    EXPECT_EQ(textFieldCount(), 3);
-    EXPECT_EQ(form->document().path(), project);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY - small.qby"));
+    EXPECT_EQ(textFieldCount(), 0);
+    EXPECT_TRUE(form->document().path().isEmpty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
     EXPECT_FALSE(modified());
 }
 

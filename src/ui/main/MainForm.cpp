@@ -588,6 +588,9 @@ void MainForm::openProject(const QString &path)
     const LoadResult result = m_document.load(path, defaults, m_prompter);
     setBusy(false);
     if (!result.loaded) {
+        // A project that cannot be read leaves an empty new project, as if
+        // the reading had started from one.
+        m_document.newProject(defaults);
         showStatus(loadCancelledStatusText(result.path));
         return;
     }
