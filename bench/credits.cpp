@@ -37,7 +37,7 @@ void importLongCrewList(benchmark::State &state)
         ImportOptions options;
         options.columns = guessColumns(table.rows.front());
         FontCache fonts;
-        const auto plan = planImport(model, readCreditList(table, options.columns), options, fonts);
+        const auto plan = planImport(model, readCreditList(table.rows, options.columns), options, fonts);
         fields = static_cast<int>(std::get<ImportPlan>(plan).layout.fields.size());
     }
     state.counters["fields"] = fields;

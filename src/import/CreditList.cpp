@@ -1,6 +1,7 @@
 #include "CreditList.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace quillaby {
@@ -57,17 +58,26 @@ QStringList namesOf(const QString &cellText)
     return names;
 }
 
+bool isEmptyRow(const QStringList &row)
+{
+    return std::all_of(row.begin(), row.end(), [](const QString &cell) { return cell.trimmed().isEmpty(); });
+}
+
 class ListBuilder
 {
 public:
     void add(const QString &heading, const QString &role, const QStringList &names)
     {
-        if (!heading.isEmpty() && (m_sections.empty() || m_sections.back().heading != heading))
+        if (!heading.isEmpty() && heading != m_heading) {
             m_sections.push_back({heading, {}});
+            m_heading = heading;
+            m_gap = false;
+        }
         if (role.isEmpty() && names.isEmpty())
             return;
-        if (m_sections.empty())
+        if (m_sections.empty() || m_gap)
             m_sections.push_back({});
+        m_gap = false;
         std::vector<CreditEntry> &entries = m_sections.back().entries;
         if (role.isEmpty() && !entries.empty())
             entries.back().names.append(names);
@@ -75,10 +85,16 @@ public:
             entries.push_back({role, names});
     }
 
+    // An empty row: what follows is a section of its own.
+    void addGap() { m_gap = !m_sections.empty(); }
+
     std::vector<CreditSection> sections() && { return std::move(m_sections); }
 
 private:
     std::vector<CreditSection> m_sections;
+    // The heading of the rows being read, also after a gap.
+    QString m_heading;
+    bool m_gap = false;
 };
 
 } // namespace
@@ -96,11 +112,15 @@ ColumnMapping guessColumns(const QStringList &header)
     return named;
 }
 
-std::vector<CreditSection> readCreditList(const CsvTable &table, const ColumnMapping &columns)
+std::vector<CreditSection> readCreditList(const TableRows &rows, const ColumnMapping &columns)
 {
     ListBuilder builder;
-    for (std::size_t index = 1; index < table.rows.size(); ++index) {
-        const QStringList &row = table.rows[index];
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        const QStringList &row = rows[index];
+        if (isEmptyRow(row)) {
+            builder.addGap();
+            continue;
+        }
         builder.add(headingText(cell(row, columns.heading)), roleText(cell(row, columns.role)),
                     namesOf(cell(row, columns.name)));
     }

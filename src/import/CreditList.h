@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvReader.h"
+#include "CreditsFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +46,8 @@ struct CreditSection
 // its names to the entry before it. Names in one cell are separated by ";",
 // "|" or line breaks. Blanks around cells are dropped; line breaks in a
 // heading start a new row of its text ("|"), in a role they become blanks.
-std::vector<CreditSection> readCreditList(const CsvTable &table, const ColumnMapping &columns);
+// An empty row (no cell holds text) between credits is a gap: the credits
+// after it start a section of their own, without repeating the heading.
+std::vector<CreditSection> readCreditList(const TableRows &rows, const ColumnMapping &columns);
 
 } // namespace quillaby

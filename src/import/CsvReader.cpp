@@ -2,8 +2,6 @@
 
 #include "SpreadsheetText.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <array>
 #include <csv.h>
 
@@ -120,17 +118,12 @@ private:
     bool m_ready = false;
 };
 
-CsvFailure tooLarge()
-{
-    return CsvFailure{QStringLiteral("it is larger than %1 MB").arg(largestCsvFile / (1024 * 1024))};
-}
-
 } // namespace
 
 std::variant<CsvTable, CsvFailure> readCsv(const QByteArray &bytes)
 {
-    if (bytes.size() > largestCsvFile)
-        return tooLarge();
+    if (bytes.size() > largestCreditsFile)
+        return CsvFailure{creditsFileTooLargeReason()};
     const SpreadsheetText text = spreadsheetText(bytes);
     if (text.utf8.contains('\0'))
         return CsvFailure{QStringLiteral("it is not a text file")};
@@ -143,18 +136,10 @@ std::variant<CsvTable, CsvFailure> readCsv(const QByteArray &bytes)
 
 std::variant<CsvTable, CsvFailure> readCsvFile(const QString &path)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists())
-        return CsvFailure{QStringLiteral("it does not exist")};
-    // Only plain files: a device or a pipe could block or never end.
-    if (!info.isFile())
-        return CsvFailure{QStringLiteral("it is not a plain file")};
-    if (info.size() > largestCsvFile)
-        return tooLarge();
-    if (!file.open(QIODevice::ReadOnly))
-        return CsvFailure{file.errorString()};
-    return readCsv(file.readAll());
+    auto bytes = readCreditsFileBytes(path);
+    if (const auto *failure = std::get_if<TableFailure>(&bytes))
+        return *failure;
+    return readCsv(std::get<QByteArray>(bytes));
 }
 
 } // namespace quillaby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CreditsFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,13 +22,7 @@ struct CsvTable
 };
 
 // What is wrong with a file that is not a table.
-struct CsvFailure
-{
-    QString reason;
-};
-
-// Files larger than this are not credit lists.
-inline constexpr qsizetype largestCsvFile = 16 * 1024 * 1024;
+using CsvFailure = TableFailure;
 
 // Reads the bytes of a spreadsheet's CSV or TSV file (RFC 4180: quoted cells
 // may hold separators, line breaks and doubled quotes). The separator is the

@@ -18,7 +18,7 @@ const std::array<FileKindTexts, 10> &kinds()
          QStringLiteral("qby"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".qby")},
         {QString(), pictureFilter + allFiles, QString(), NameFixing::AsChosen, QString()},
         {QStringLiteral("Import Credits"),
-         QStringLiteral("Spreadsheet Files (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt") + allFiles, QString(),
+         QStringLiteral("Spreadsheets (*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt)|*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt") + allFiles, QString(),
          NameFixing::AsChosen, QString()},
         {QStringLiteral("Name of AVI File"), QStringLiteral("AVI Files (*.avi)|*.avi") + allFiles,
          QStringLiteral("avi"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".AVI")},

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     options.start = size % 200;
     CreditsModel model = projectWithAHeadingMode();
     FontCache fonts;
-    const auto planned = planImport(model, readCreditList(*table, options.columns), options, fonts);
+    const auto planned = planImport(model, readCreditList(table->rows, options.columns), options, fonts);
     const auto *plan = std::get_if<ImportPlan>(&planned);
     if (!plan)
         return 0;

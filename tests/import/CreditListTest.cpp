@@ -11,11 +11,11 @@ namespace {
 
 std::vector<CreditSection> creditsOf(const char *file)
 {
-    const auto result = readCsvFile(importFixture(file));
-    if (!std::holds_alternative<CsvTable>(result))
+    const auto result = readCreditsFile(importFixture(file));
+    if (!std::holds_alternative<CreditsFile>(result))
         return {};
-    const CsvTable &table = std::get<CsvTable>(result);
-    return readCreditList(table, guessColumns(table.rows.front()));
+    const TableRows &rows = std::get<CreditsFile>(result).sheets.front().rows;
+    return readCreditList(rows, guessColumns(rows.front()));
 }
 
 // One text per section: "HEADING: role=name+name / role=name".
@@ -64,16 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CreditList, AHeadingAloneIsASection)
 {
-    CsvTable table;
-    table.rows = {{"Heading", "Role", "Name"}, {"Music|by", "", ""}, {"Line one\nLine two", "", ""}};
-    EXPECT_EQ(outline(readCreditList(table, {0, 1, 2})), (QStringList{"Music|by: ", "Line one|Line two: "}));
+    const TableRows rows{{"Heading", "Role", "Name"}, {"Music|by", "", ""}, {"Line one\nLine two", "", ""}};
+    EXPECT_EQ(outline(readCreditList(rows, {0, 1, 2})), (QStringList{"Music|by: ", "Line one|Line two: "}));
 }
 
 TEST(CreditList, ShortRowsAndColumnsOutsideTheRow)
 {
-    CsvTable table;
-    table.rows = {{"Role", "Name"}, {"Grip"}, {}, {"", "Ann|Bob"}};
-    EXPECT_EQ(outline(readCreditList(table, {5, 0, 1})), (QStringList{": Grip=Ann+Bob"}));
+    const TableRows rows{{"Role", "Name"}, {"Grip"}, {"", "Ann|Bob"}};
+    EXPECT_EQ(outline(readCreditList(rows, {5, 0, 1})), (QStringList{": Grip=Ann+Bob"}));
+}
+
+TEST(CreditList, AnEmptyRowIsAGap)
+{
+    // Leading and trailing empty rows, and several in a row, make no more than one gap; the heading
+    // of the rows after a gap is not repeated, a new one starts a section as always.
+    const TableRows rows{{"Heading", "Role", "Name"}, {}, {"CAST", "Tom", "Ann"}, {"", " ", ""}, {},
+                         {"CAST", "Jerry", "Bob"}, {"", "", "Cy"}, {}, {"CREW", "Grip", "Dee"}, {"", ""}};
+    EXPECT_EQ(outline(readCreditList(rows, {0, 1, 2})),
+              (QStringList{"CAST: Tom=Ann", ": Jerry=Bob+Cy", "CREW: Grip=Dee"}));
 }
 
 struct GuessCase

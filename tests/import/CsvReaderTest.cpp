@@ -116,7 +116,7 @@ TEST(CsvReader, ALastRowWithoutLineEndAndBlankLinesBetweenRows)
 
 TEST(CsvReader, RefusesAFileLargerThanACreditList)
 {
-    const auto result = readCsv(QByteArray(largestCsvFile + 1, 'a'));
+    const auto result = readCsv(QByteArray(largestCreditsFile + 1, 'a'));
     ASSERT_TRUE(std::holds_alternative<CsvFailure>(result));
     EXPECT_EQ(std::get<CsvFailure>(result).reason, QStringLiteral("it is larger than 16 MB"));
 }

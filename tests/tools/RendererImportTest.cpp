@@ -156,6 +156,35 @@ TEST_F(RendererImportTest, AFileThatCannotBeImportedEndsTheRunAndWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(saved));
 }
 
+const QString workbookFixtures = QStringLiteral(QUILLABY_SOURCE_DIR "/tests/import/fixtures/");
+
+TEST_F(RendererImportTest, AWorkbooksSheetIsImportedByName)
+{
+    const QString base = writtenProject(QStringLiteral("base.qby"), emptyBlackProject);
+    for (const QString &file : {QStringLiteral("crew.xlsx"), QStringLiteral("crew.ods")}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString saved = pathOf(QStringLiteral("cast.qby"));
+        const RunResult result =
+            run({QStringLiteral("--import"), workbookFixtures + file, QStringLiteral("--sheet"),
+                 QStringLiteral("Cast"), QStringLiteral("--save"), saved, base});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QByteArray project = readFileBytes(saved);
+        EXPECT_TRUE(project.contains("<text>Keeper of the Light|The Gulls</text>")) << project.toStdString();
+        EXPECT_TRUE(project.contains("<text>Morag Ellison|Themselves</text>"));
+
+        const RunResult missing = run({QStringLiteral("--import"), workbookFixtures + file,
+                                       QStringLiteral("--sheet"), QStringLiteral("Extras"),
+                                       QStringLiteral("--save"), pathOf(QStringLiteral("none.qby")), base});
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(
+            missing.messages(),
+            QStringList{QStringLiteral("error: The file '%1' cannot be imported: it has no sheet 'Extras' "
+                                       "(its sheets: 'Crew', 'Cast').")
+                            .arg(workbookFixtures + file)});
+        EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("none.qby"))));
+    }
+}
+
 TEST_F(RendererImportTest, WrongImportOptionsEndWithStatus2)
 {
     const QStringList cases[] = {
@@ -166,6 +195,8 @@ TEST_F(RendererImportTest, WrongImportOptionsEndWithStatus2)
          QStringLiteral("20001"), demo},
         {QStringLiteral("--import"), QStringLiteral("a.csv"), QStringLiteral("--import-gap"),
          QStringLiteral("x"), demo},
+        {QStringLiteral("--sheet"), QStringLiteral("Cast"), demo},
+        {QStringLiteral("--import"), QStringLiteral("a.xlsx"), QStringLiteral("--sheet="), demo},
     };
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

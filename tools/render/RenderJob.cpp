@@ -79,18 +79,21 @@ bool RenderJob::report(const std::optional<QString> &failure)
     return !failure;
 }
 
-bool RenderJob::importCredits(const QString &path, std::optional<int> start, int gap)
+bool RenderJob::importCredits(const QString &path, const QString &sheet, std::optional<int> start, int gap)
 {
-    const std::variant<CsvTable, CsvFailure> read = readCsvFile(path);
-    if (const auto *failure = std::get_if<CsvFailure>(&read))
+    const std::variant<CreditsFile, TableFailure> read = readCreditsFile(path);
+    if (const auto *failure = std::get_if<TableFailure>(&read))
         return report(importNotReadMessage(path, failure->reason));
-    const CsvTable &table = std::get<CsvTable>(read);
+    const CreditsFile &file = std::get<CreditsFile>(read);
+    const CreditsSheet *table = file.sheet(sheet);
+    if (!table)
+        return report(importNotReadMessage(path, missingSheetReason(sheet, file)));
     ImportOptions options;
-    options.columns = guessColumns(table.rows.empty() ? QStringList() : table.rows.front());
+    options.columns = guessColumns(table->rows.empty() ? QStringList() : table->rows.front());
     options.gap = gap;
     options.start = start.value_or(defaultImportStart(m_composition.modelHeight, gap));
     FontCache fonts;
-    const auto plan = planImport(model(), readCreditList(table, options.columns), options, fonts);
+    const auto plan = planImport(model(), readCreditList(table->rows, options.columns), options, fonts);
     if (const auto *refusal = std::get_if<QString>(&plan))
         return report(*refusal);
     m_document.apply(importCreditsEdit(model(), std::get<ImportPlan>(plan)));
@@ -219,8 +222,10 @@ int runRender(const RenderOptions &options, Prompter &prompter)
 
     std::vector<std::function<bool()>> outputs;
     if (!options.importFile.isEmpty())
-        outputs.emplace_back(
-            [&] { return job.importCredits(options.importFile, options.importStart, options.importGap); });
+        outputs.emplace_back([&] {
+            return job.importCredits(options.importFile, options.importSheet, options.importStart,
+                                     options.importGap);
+        });
     if (options.fitDuration)
         outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
     if (options.info)

@@ -26,8 +26,9 @@ public:
     // defaults of the settings, and composes it for the view.
     bool load(const QString &projectPath, SettingsFile &settings);
 
-    // Adds the credits of a CSV or TSV file (importCreditsEdit) and composes again.
-    bool importCredits(const QString &path, std::optional<int> start, int gap);
+    // Adds the credits of a workbook's sheet (empty: the first), a CSV or a TSV file
+    // (importCreditsEdit) and composes again.
+    bool importCredits(const QString &path, const QString &sheet, std::optional<int> start, int gap);
     // Makes the roll last the target (fitPanSpeedsEdit) and tells the duration reached.
     bool fitDuration(double seconds, bool wholeRowsPerFrame);
     // The pan controls' rows per frame are counted at the size and rate.

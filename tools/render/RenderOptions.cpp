@@ -53,11 +53,16 @@ struct Options
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
     QCommandLineOption import{
         QStringLiteral("import"),
-        QStringLiteral("Adds the credits of a CSV or TSV file (columns heading, role and name, named by its "
-                       "header row) to the project before making the outputs: each section a heading and two "
-                       "text fields of roles and names, in the text modes Heading, Role and Name (made when "
-                       "the project has none)."),
+        QStringLiteral(
+            "Adds the credits of a workbook (.xlsx, .ods), a CSV or a TSV file (columns heading, role "
+            "and name, named by its header row) to the project before making the outputs: each "
+            "section a heading and two text fields of roles and names, in the text modes Heading, "
+            "Role and Name (made when the project has none)."),
         QStringLiteral("FILE")};
+    QCommandLineOption sheet{QStringLiteral("sheet"),
+                             QStringLiteral("With --import of a workbook: the sheet to import, by its name "
+                                            "(default: the first)."),
+                             QStringLiteral("NAME")};
     QCommandLineOption importStart{QStringLiteral("import-start"),
                                    QStringLiteral("The row (V) of the first imported text field (default: a "
                                                   "gap below the project's content)."),
@@ -153,10 +158,10 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,        version, import,    importStart, importGap, fitDuration,
-                           fitExact,    info,    positions, panBmp,      frameBmp,  position,
-                           outlinePdf,  avi,     rawVideo,  video,       codec,     crf,
-                           transparent, size,    rate,      save,        settings});
+        parser.addOptions({help,        version,     import, sheet,     importStart, importGap,
+                           fitDuration, fitExact,    info,   positions, panBmp,      frameBmp,
+                           position,    outlinePdf,  avi,    rawVideo,  video,       codec,
+                           crf,         transparent, size,   rate,      save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -262,12 +267,15 @@ std::variant<RenderOptions, RenderUsageError> importOptions(const QCommandLinePa
                                                             const Options &options, RenderOptions result)
 {
     const bool hasImport = parser.isSet(options.import);
-    for (const QCommandLineOption *option : {&options.importStart, &options.importGap}) {
+    for (const QCommandLineOption *option : {&options.sheet, &options.importStart, &options.importGap}) {
         if (parser.isSet(*option) && !hasImport)
             return RenderUsageError{
                 QStringLiteral("--%1 goes with --import.").arg(option->names().constLast())};
     }
     result.importFile = parser.value(options.import);
+    result.importSheet = parser.value(options.sheet);
+    if (parser.isSet(options.sheet) && result.importSheet.isEmpty())
+        return RenderUsageError{QStringLiteral("--sheet needs the name of a sheet.")};
     if (parser.isSet(options.importStart)) {
         result.importStart = parseWhole(parser.value(options.importStart), 0, ImportOptions::largestStart);
         if (!result.importStart)

@@ -17,8 +17,10 @@ struct RenderOptions
     QString projectPath;
     // The settings file with the new-project defaults; empty for the program's own.
     QString settingsPath;
-    // Credits from a CSV or TSV file, added to the project before any output.
+    // Credits from a workbook (.xlsx, .ods), a CSV or a TSV file, added to the project before any output.
     QString importFile;
+    // The sheet of a workbook to import; empty for the first.
+    QString importSheet;
     // The row of the imported credits; none: below the project's content.
     std::optional<int> importStart;
     int importGap = 40;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -26,25 +27,13 @@ const std::array<QString, creditPartCount> modeCaptions{QStringLiteral("Heading&
 const std::array<QString, creditPartCount> partNames{QStringLiteral("Heading"), QStringLiteral("Role"),
                                                      QStringLiteral("Name")};
 
-QString separatorName(char separator)
+QString fileText(const CreditsFile &file, const TableRows &rows, const QString &fileName)
 {
-    switch (separator) {
-    case '\t':
-        return QStringLiteral("tabs");
-    case ';':
-        return QStringLiteral("semicolons");
-    default:
-        return QStringLiteral("commas");
-    }
-}
-
-QString fileText(const CsvTable &table, const QString &fileName)
-{
-    const qsizetype rows = table.rows.empty() ? 0 : static_cast<qsizetype>(table.rows.size()) - 1;
-    return QStringLiteral("%1: %2 rows below the header, separated by %3, %4.")
+    const qsizetype count = rows.empty() ? 0 : static_cast<qsizetype>(rows.size()) - 1;
+    return CreditsImportDialog::tr("%1: %2 rows below the header, %3.")
         .arg(QFileInfo(fileName).fileName())
-        .arg(rows)
-        .arg(separatorName(table.separator), table.encoding);
+        .arg(count)
+        .arg(file.description);
 }
 
 QString columnCaption(const QStringList &header, int column)
@@ -79,10 +68,11 @@ QString importPlanText(const ImportPlan &plan)
     return text + u'.';
 }
 
-CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &fileName,
+CreditsImportDialog::CreditsImportDialog(const CreditsFile &file, const QString &fileName,
                                          const CreditsModel &model, TextModeList &textModes, int defaultStart,
                                          QWidget *parent)
-    : QDialog(parent), m_table(table), m_model(model),
+    : QDialog(parent), m_file(file), m_fileName(fileName), m_model(model), m_sheet(new QComboBox(this)),
+      m_fileText(new QLabel(this)),
       m_createModes(new QCheckBox(QStringLiteral("&Create the text modes that are missing"), this)),
       m_start(new QSpinBox(this)), m_gap(new QSpinBox(this)), m_preview(new QTreeWidget(this)),
       m_outcome(new QLabel(this)),
@@ -91,15 +81,22 @@ CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &f
     setObjectName(QStringLiteral("ImportCreditsForm"));
     setWindowTitle(QStringLiteral("Import Credits"));
 
-    auto *file = new QLabel(fileText(table, fileName), this);
-    file->setObjectName(QStringLiteral("lblImportFile"));
+    m_fileText->setObjectName(QStringLiteral("lblImportFile"));
+    m_sheet->setObjectName(QStringLiteral("cbxImportSheet"));
+    m_sheet->addItems(file.sheetNames());
+    auto *sheetCaption = new QLabel(tr("S&heet:"), this);
+    sheetCaption->setBuddy(m_sheet);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_fileText, 1);
+    fileRow->addWidget(sheetCaption);
+    fileRow->addWidget(m_sheet);
+    sheetCaption->setVisible(file.isWorkbook);
+    m_sheet->setVisible(file.isWorkbook);
 
-    const ColumnMapping guessed = guessColumns(table.rows.empty() ? QStringList() : table.rows.front());
-    const std::array<int, creditPartCount> columns{guessed.heading, guessed.role, guessed.name};
     auto *columnForm = new QFormLayout;
     auto *modeForm = new QFormLayout;
     for (std::size_t part = 0; part < creditPartCount; ++part) {
-        m_columns[part] = addColumnChoice(partNames[part], columns[part]);
+        m_columns[part] = addColumnChoice(partNames[part]);
         columnForm->addRow(partCaptions[part], m_columns[part]);
         m_modes[part] = addModeChoice(partNames[part], ImportOptions().modeIds[part], textModes);
         modeForm->addRow(modeCaptions[part], m_modes[part]);
@@ -138,7 +135,7 @@ CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &f
     choices->addWidget(group(QStringLiteral("Text modes"), modeForm, this));
     choices->addWidget(group(QStringLiteral("Placement"), placeForm, this));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(file);
+    layout->addLayout(fileRow);
     layout->addLayout(choices);
     auto *previewCaption = new QLabel(QStringLiteral("&Preview of the first rows:"), this);
     previewCaption->setBuddy(m_preview);
@@ -150,20 +147,46 @@ CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &f
     connect(m_createModes, &QCheckBox::toggled, this, &CreditsImportDialog::update);
     connect(m_start, &QSpinBox::valueChanged, this, &CreditsImportDialog::update);
     connect(m_gap, &QSpinBox::valueChanged, this, &CreditsImportDialog::update);
-    update();
+    connect(m_sheet, &QComboBox::currentIndexChanged, this, &CreditsImportDialog::showColumns);
+    showColumns();
 }
 
-QComboBox *CreditsImportDialog::addColumnChoice(const QString &name, int column)
+const TableRows &CreditsImportDialog::rows() const
+{
+    static const TableRows none;
+    const auto index = static_cast<std::size_t>(std::max(0, m_sheet->currentIndex()));
+    return index < m_file.sheets.size() ? m_file.sheets[index].rows : none;
+}
+
+QString CreditsImportDialog::sheetName() const
+{
+    return m_file.isWorkbook ? m_sheet->currentText() : QString();
+}
+
+QComboBox *CreditsImportDialog::addColumnChoice(const QString &name)
 {
     auto *choice = new QComboBox(this);
     choice->setObjectName(QStringLiteral("cbx%1Column").arg(name));
-    choice->addItem(QStringLiteral("(none)"), -1);
-    const QStringList header = m_table.rows.empty() ? QStringList() : m_table.rows.front();
-    for (int index = 0; index < header.size(); ++index)
-        choice->addItem(columnCaption(header, index), index);
-    choice->setCurrentIndex(std::max(0, choice->findData(column)));
     connect(choice, &QComboBox::currentIndexChanged, this, &CreditsImportDialog::update);
     return choice;
+}
+
+void CreditsImportDialog::showColumns()
+{
+    const QStringList header = rows().empty() ? QStringList() : rows().front();
+    const ColumnMapping guessed = guessColumns(header);
+    const std::array<int, creditPartCount> columns{guessed.heading, guessed.role, guessed.name};
+    for (std::size_t part = 0; part < creditPartCount; ++part) {
+        QComboBox *choice = m_columns[part];
+        const QSignalBlocker quiet(choice);
+        choice->clear();
+        choice->addItem(tr("(none)"), -1);
+        for (int index = 0; index < header.size(); ++index)
+            choice->addItem(columnCaption(header, index), index);
+        choice->setCurrentIndex(std::max(0, choice->findData(columns[part])));
+    }
+    m_fileText->setText(fileText(m_file, rows(), m_fileName));
+    update();
 }
 
 QComboBox *CreditsImportDialog::addModeChoice(const QString &name, const QString &id, TextModeList &textModes)
@@ -194,7 +217,7 @@ ImportOptions CreditsImportDialog::options() const
 void CreditsImportDialog::update()
 {
     const ImportOptions chosen = options();
-    const std::vector<CreditSection> sections = readCreditList(m_table, chosen.columns);
+    const std::vector<CreditSection> sections = readCreditList(rows(), chosen.columns);
     showPreview(sections);
     const auto planned = planImport(m_model, sections, chosen, m_fonts);
     if (const auto *plan = std::get_if<ImportPlan>(&planned)) {

@@ -18,8 +18,8 @@ namespace quillaby {
 
 class TextModeList;
 
-// "Import Credits": which columns of the file hold the headings, roles and
-// names, the text modes of the three (the project's own, or new ones the
+// "Import Credits": the sheet of a workbook, which columns of it hold the
+// headings, roles and names, the text modes of the three (the project's own, or new ones the
 // import makes), where the credits start and the gap between sections. A
 // preview shows the first rows as they will be laid out, and the rows the
 // credits will take or why they cannot be imported; nothing changes before OK.
@@ -32,23 +32,31 @@ public:
     static constexpr int previewRows = 12;
 
     // The text-mode choices offer the project's text modes (textModes) and take typed ids.
-    CreditsImportDialog(const CsvTable &table, const QString &fileName, const CreditsModel &model,
+    CreditsImportDialog(const CreditsFile &file, const QString &fileName, const CreditsModel &model,
                         TextModeList &textModes, int defaultStart, QWidget *parent);
 
     ImportOptions options() const;
+    // The sheet chosen; empty for a CSV or TSV file.
+    QString sheetName() const;
     // The import of the options as they stand; none while they cannot be imported.
     const std::optional<ImportPlan> &plan() const { return m_plan; }
 
 private:
-    QComboBox *addColumnChoice(const QString &name, int column);
+    QComboBox *addColumnChoice(const QString &name);
     QComboBox *addModeChoice(const QString &name, const QString &id, TextModeList &textModes);
+    // The columns of the sheet chosen, with the guess of which is which.
+    void showColumns();
     void update();
     void showPreview(const std::vector<CreditSection> &sections);
+    const TableRows &rows() const;
 
-    const CsvTable &m_table;
+    const CreditsFile &m_file;
+    QString m_fileName;
     const CreditsModel &m_model;
     // The composition's screen fonts, kept while the user tries choices.
     FontCache m_fonts;
+    QComboBox *m_sheet;
+    QLabel *m_fileText;
     std::array<QComboBox *, creditPartCount> m_columns{};
     std::array<QComboBox *, creditPartCount> m_modes{};
     QCheckBox *m_createModes;

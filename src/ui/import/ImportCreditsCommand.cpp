@@ -29,13 +29,13 @@ QString ImportCreditsCommand::importCredits()
     const std::optional<FileChoice> file = m_fileDialog.open(FileKind::Spreadsheet);
     if (!file)
         return {};
-    const std::variant<CsvTable, CsvFailure> read = readCsvFile(file->path);
-    if (const auto *failure = std::get_if<CsvFailure>(&read)) {
+    const std::variant<CreditsFile, TableFailure> read = readCreditsFile(file->path);
+    if (const auto *failure = std::get_if<TableFailure>(&read)) {
         m_prompter.warning(importNotReadMessage(file->path, failure->reason));
         return {};
     }
     const int start = defaultImportStart(m_composer.lastResult().modelHeight, ImportOptions::defaultGap);
-    CreditsImportDialog dialog(std::get<CsvTable>(read), file->path, m_document.model(),
+    CreditsImportDialog dialog(std::get<CreditsFile>(read), file->path, m_document.model(),
                                m_document.textModeList(), start, m_parent);
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.plan())
         return {};

@@ -12,7 +12,7 @@ class FileDialog;
 class Prompter;
 class ProjectDocument;
 
-// File > "Import &Credits...": chooses a CSV or TSV file, reads it (one that
+// File > "Import &Credits...": chooses a workbook, a CSV or a TSV file, reads it (one that
 // cannot be read gets a warning and changes nothing), shows the Import Credits
 // dialog and adds what it planned to the project as one step
 // (importCreditsEdit). The status line then tells what was added.
