@@ -6,6 +6,7 @@
 #include "OffscreenMain.h"
 
 #include "import/CreditsImport.h"
+#include "import/CsvReader.h"
 #include "motion/FitToDuration.h"
 #include "render/TextFonts.h"
 

@@ -3,18 +3,19 @@
 namespace quillaby {
 
 EntitiesCommand::EntitiesCommand(ProjectDocument &document, const QString &text,
-                                 std::vector<ProjectDocument::EntityStates> entities)
-    : QUndoCommand(text), m_document(document), m_entities(std::move(entities))
+                                 std::vector<ProjectDocument::EntityStates> entities,
+                                 std::optional<ProjectDocument::LinkStates> link)
+    : QUndoCommand(text), m_document(document), m_entities(std::move(entities)), m_link(std::move(link))
 {}
 
 void EntitiesCommand::redo()
 {
-    m_document.writeEntities(m_entities, true);
+    m_document.writeEntities(m_entities, m_link, true);
 }
 
 void EntitiesCommand::undo()
 {
-    m_document.writeEntities(m_entities, false);
+    m_document.writeEntities(m_entities, m_link, false);
 }
 
 SettingsCommand::SettingsCommand(ProjectDocument &document, const QString &text, ProjectSettings before,

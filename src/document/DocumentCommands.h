@@ -11,7 +11,8 @@ class EntitiesCommand : public QUndoCommand
 {
 public:
     EntitiesCommand(ProjectDocument &document, const QString &text,
-                    std::vector<ProjectDocument::EntityStates> entities);
+                    std::vector<ProjectDocument::EntityStates> entities,
+                    std::optional<ProjectDocument::LinkStates> link = std::nullopt);
 
     void redo() override;
     void undo() override;
@@ -19,6 +20,7 @@ public:
 private:
     ProjectDocument &m_document;
     std::vector<ProjectDocument::EntityStates> m_entities;
+    std::optional<ProjectDocument::LinkStates> m_link;
 };
 
 // A step that changes the project settings.

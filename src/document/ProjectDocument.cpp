@@ -106,20 +106,30 @@ void ProjectDocument::removeEntity(EntityKind kind, int slot)
 
 bool ProjectDocument::apply(const Edit &edit)
 {
-    changeEntities(edit.text, edit.changes);
-    return !edit.changes.empty();
+    std::optional<LinkStates> link;
+    if (edit.link && edit.link != m_model.creditsLink)
+        link = LinkStates{m_model.creditsLink, edit.link};
+    if (edit.changes.empty() && !link)
+        return false;
+    pushEntities(edit.text, edit.changes, link);
+    return true;
 }
 
 void ProjectDocument::changeEntities(const QString &text, const std::vector<EntityChange> &changes)
 {
-    if (changes.empty())
-        return;
+    if (!changes.empty())
+        pushEntities(text, changes, std::nullopt);
+}
+
+void ProjectDocument::pushEntities(const QString &text, const std::vector<EntityChange> &changes,
+                                   std::optional<LinkStates> link)
+{
     std::vector<EntityStates> entities;
     entities.reserve(changes.size());
     for (const EntityChange &change : changes)
         entities.push_back(
             {change.kind, change.slot, recordAt(m_model, change.kind, change.slot), change.after});
-    m_history.push(new EntitiesCommand(*this, text, std::move(entities)));
+    m_history.push(new EntitiesCommand(*this, text, std::move(entities), std::move(link)));
 }
 
 bool ProjectDocument::changeSettings(const std::function<bool(ProjectSettings &)> &change,
@@ -133,8 +143,11 @@ bool ProjectDocument::changeSettings(const std::function<bool(ProjectSettings &)
     return true;
 }
 
-void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, bool forward)
+void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities,
+                                    const std::optional<LinkStates> &link, bool forward)
 {
+    if (link)
+        m_model.creditsLink = forward ? link->after : link->before;
     for (const EntityStates &entity : entities)
         writeRecord(m_model, entity.kind, entity.slot, forward ? entity.after : entity.before);
     for (const EntityStates &entity : entities) {
@@ -143,6 +156,8 @@ void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, b
     }
     for (const EntityStates &entity : entities)
         Q_EMIT changed(entity.kind, entity.slot);
+    if (link)
+        Q_EMIT creditsLinkChanged();
     Q_EMIT contentChanged();
 }
 

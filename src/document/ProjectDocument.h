@@ -103,6 +103,8 @@ Q_SIGNALS:
     void changed(quillaby::EntityKind kind, int slot);
     // After the changed() signals of one step.
     void contentChanged();
+    // The credits link was set, changed or dropped (also by undo and redo).
+    void creditsLinkChanged();
     // The settings changed; what says which.
     void settingsChanged(quillaby::SettingChanges what);
     void modifiedChanged(bool modified);
@@ -126,7 +128,15 @@ private:
         std::optional<EntityRecord> before;
         std::optional<EntityRecord> after;
     };
-    void writeEntities(const std::vector<EntityStates> &entities, bool forward);
+    struct LinkStates
+    {
+        std::optional<CreditsLink> before;
+        std::optional<CreditsLink> after;
+    };
+    void writeEntities(const std::vector<EntityStates> &entities, const std::optional<LinkStates> &link,
+                       bool forward);
+    void pushEntities(const QString &text, const std::vector<EntityChange> &changes,
+                      std::optional<LinkStates> link);
     void writeSettings(const ProjectSettings &settings);
     void setPath(const QString &path);
     void setTouched(bool touched);

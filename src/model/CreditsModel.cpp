@@ -32,6 +32,7 @@ void CreditsModel::reset()
     pictures.clear();
     shapes.clear();
     panControls.clear();
+    creditsLink.reset();
 }
 
 int CreditsModel::capacity(EntityKind kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreditsLink.h"
 #include "EntityKind.h"
 #include "EntityTable.h"
 #include "ProjectSettings.h"
@@ -29,9 +30,11 @@ public:
     PanControlTable panControls;
 
     ProjectSettings settings;
+    // The credits list the marked text fields come from; none when nothing is linked.
+    std::optional<CreditsLink> creditsLink;
 
-    // Every slot of every table stops being in use. The settings are left to
-    // the caller (the new-project reset).
+    // Every slot of every table stops being in use and the link goes. The
+    // settings are left to the caller (the new-project reset).
     void reset();
 
     static int capacity(EntityKind kind);

@@ -18,8 +18,10 @@ const std::array<FileKindTexts, 10> &kinds()
          QStringLiteral("qby"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".qby")},
         {QString(), pictureFilter + allFiles, QString(), NameFixing::AsChosen, QString()},
         {QStringLiteral("Import Credits"),
-         QStringLiteral("Spreadsheets (*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt)|*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt") + allFiles, QString(),
-         NameFixing::AsChosen, QString()},
+         QStringLiteral(
+             "Spreadsheets (*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt)|*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt") +
+             allFiles,
+         QString(), NameFixing::AsChosen, QString()},
         {QStringLiteral("Name of AVI File"), QStringLiteral("AVI Files (*.avi)|*.avi") + allFiles,
          QStringLiteral("avi"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".AVI")},
         {QStringLiteral("Make Frame Bitmap File"), QStringLiteral("Bitmap Files (*.bmp)|*.bmp"),

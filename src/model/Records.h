@@ -43,6 +43,17 @@ struct TextMode
     bool inUse = false;
 };
 
+// Which part of a linked credits list a text field shows; None for a field
+// the user made. The fields of the list are replaced as a whole when the
+// list is read again (CreditsLink).
+enum class CreditMark : std::int8_t
+{
+    None,
+    Heading,
+    Role,
+    Name
+};
+
 // A block of text; "|" in text ends one row and starts the next.
 struct TextField
 {
@@ -51,6 +62,7 @@ struct TextField
     std::int16_t textmode = 0;
     bool hide = false;
     bool inUse = false;
+    CreditMark credit = CreditMark::None;
 };
 
 enum PictureFlags : std::int16_t

@@ -153,6 +153,7 @@ TextField readTextField(const XmlElement &element)
     TextField field;
     readWhole(element.attribute(QStringLiteral("v")), field.v);
     field.text = childText(element, QStringLiteral("text")).value_or(QString());
+    field.credit = creditMarkOfWord(childText(element, QStringLiteral("credit")).value_or(QString()));
     field.hide = hasChild(element, QStringLiteral("hide"));
     return field;
 }
@@ -287,6 +288,28 @@ void readDrawnEntities(const XmlElement &root, const QString &projectPath, Credi
                  });
 }
 
+// The link of the marked text fields; a project without one has none.
+std::optional<CreditsLink> readCreditsLink(const XmlElement &root, const QString &projectPath)
+{
+    const XmlElement element = root.firstChild(QStringLiteral("creditslink"));
+    if (element.isNull())
+        return std::nullopt;
+    const std::array<QString, 3> &parts = creditPartWords();
+    CreditsLink link;
+    link.file =
+        picturePathFromStored(projectPath, childText(element, QStringLiteral("file")).value_or(QString()));
+    link.sheet = childText(element, QStringLiteral("sheet")).value_or(QString());
+    const XmlElement columns = element.firstChild(QStringLiteral("columns"));
+    const XmlElement modes = element.firstChild(QStringLiteral("textmodes"));
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        readWhole(columns.attribute(parts[part]), link.columns[part]);
+        link.modeIds[part] = modes.attribute(parts[part]).value_or(QString());
+    }
+    readWhole(childText(element, QStringLiteral("start")), link.start);
+    readWhole(childText(element, QStringLiteral("gap")), link.gap);
+    return link;
+}
+
 QString notValidMessage(const QString &path)
 {
     return QStringLiteral("The file '") + path +
@@ -314,6 +337,7 @@ ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &pro
         return ReadOutcome::UnknownTextMode;
     }
     readDrawnEntities(root, path, model, prompter);
+    model.creditsLink = readCreditsLink(root, path);
     return ReadOutcome::Read;
 }
 

@@ -65,6 +65,8 @@ void appendTextField(XmlElement &container, const TextField &field, const QStrin
     element.addAttribute(QStringLiteral("v"), integerText(field.v));
     element.appendChild(QStringLiteral("text"), field.text);
     element.appendChild(QStringLiteral("textmode"), textModeId);
+    if (field.credit != CreditMark::None)
+        element.appendChild(QStringLiteral("credit"), wordOf(field.credit));
     appendHide(element, field.hide);
 }
 
@@ -154,12 +156,33 @@ void appendEntities(XmlElement &root, const CreditsModel &model, const QString &
         appendPanControl(panControls, model.panControls[slot]);
 }
 
+// Written only for a project with linked credits, so that other projects stay as they were.
+void appendCreditsLink(XmlElement &root, const std::optional<CreditsLink> &link, const QString &projectPath)
+{
+    if (!link)
+        return;
+    const std::array<QString, 3> &parts = creditPartWords();
+    XmlElement element = root.appendChild(QStringLiteral("creditslink"));
+    element.appendChild(QStringLiteral("file"), storedPictureName(projectPath, link->file));
+    if (!link->sheet.isEmpty())
+        element.appendChild(QStringLiteral("sheet"), link->sheet);
+    XmlElement columns = element.appendChild(QStringLiteral("columns"));
+    for (std::size_t part = 0; part < parts.size(); ++part)
+        columns.addAttribute(parts[part], integerText(link->columns[part]));
+    appendInteger(element, QStringLiteral("start"), link->start);
+    appendInteger(element, QStringLiteral("gap"), link->gap);
+    XmlElement modes = element.appendChild(QStringLiteral("textmodes"));
+    for (std::size_t part = 0; part < parts.size(); ++part)
+        modes.addAttribute(parts[part], link->modeIds[part]);
+}
+
 void buildDocument(XmlDocument &document, const CreditsModel &model, const QString &projectPath)
 {
     XmlElement root = document.createRoot(QStringLiteral("QUILLABY"));
     root.addAttribute(QStringLiteral("version"), QStringLiteral("1"));
     appendSettings(root, model.settings);
     appendEntities(root, model, projectPath);
+    appendCreditsLink(root, model.creditsLink, projectPath);
 }
 
 } // namespace

@@ -78,8 +78,16 @@ TEST(CreditList, AnEmptyRowIsAGap)
 {
     // Leading and trailing empty rows, and several in a row, make no more than one gap; the heading
     // of the rows after a gap is not repeated, a new one starts a section as always.
-    const TableRows rows{{"Heading", "Role", "Name"}, {}, {"CAST", "Tom", "Ann"}, {"", " ", ""}, {},
-                         {"CAST", "Jerry", "Bob"}, {"", "", "Cy"}, {}, {"CREW", "Grip", "Dee"}, {"", ""}};
+    const TableRows rows{{"Heading", "Role", "Name"},
+                         {},
+                         {"CAST", "Tom", "Ann"},
+                         {"", " ", ""},
+                         {},
+                         {"CAST", "Jerry", "Bob"},
+                         {"", "", "Cy"},
+                         {},
+                         {"CREW", "Grip", "Dee"},
+                         {"", ""}};
     EXPECT_EQ(outline(readCreditList(rows, {0, 1, 2})),
               (QStringList{"CAST: Tom=Ann", ": Jerry=Bob+Cy", "CREW: Grip=Dee"}));
 }

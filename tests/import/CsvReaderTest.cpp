@@ -52,10 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "Kamera", QStringLiteral("Jürgen Müller")},
                   {"", "Ton", "Anna; Bert"}}},
         // Blanks around cells go; the tab is the separator, not a blank to trim.
-        ReadCase{"tabs.tsv",
-                 '\t',
-                 "UTF-8",
-                 {{"Role", "Name"}, {"Grip", "A. Person"}, {"Gaffer", "B. Person"}}},
+        ReadCase{
+            "tabs.tsv", '\t', "UTF-8", {{"Role", "Name"}, {"Grip", "A. Person"}, {"Gaffer", "B. Person"}}},
         ReadCase{"bom.csv",
                  ',',
                  "UTF-8",

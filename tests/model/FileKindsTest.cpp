@@ -73,7 +73,9 @@ TEST(FileKinds, EachDialogHasItsTitleFilterAndExtension)
         {FileKind::Picture, "",
          "Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico|All Files (*.*)|*.*", ""},
         {FileKind::Spreadsheet, "Import Credits",
-         "Spreadsheets (*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt)|*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt|All Files (*.*)|*.*", ""},
+         "Spreadsheets (*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt)|*.xlsx;*.xlsm;*.ods;*.csv;*.tsv;*.txt|All "
+         "Files (*.*)|*.*",
+         ""},
         {FileKind::Avi, "Name of AVI File", "AVI Files (*.avi)|*.avi|All Files (*.*)|*.*", "avi"},
         {FileKind::FrameBmp, "Make Frame Bitmap File", "Bitmap Files (*.bmp)|*.bmp", "bmp"},
         {FileKind::PanBmp, "Make Pan Bitmap File", "Bitmap Files (*.bmp)|*.bmp", "bmp"},

@@ -185,6 +185,41 @@ TEST_F(RendererImportTest, AWorkbooksSheetIsImportedByName)
     }
 }
 
+// An import links the project to its list; --update-credits reads it again later.
+TEST_F(RendererImportTest, UpdateCreditsReplacesTheLinkedCreditsFromTheChangedList)
+{
+    const QString csv = pathOf(QStringLiteral("crew.csv"));
+    ASSERT_TRUE(writeFileBytes(csv, crewList));
+    const QString base = writtenProject(QStringLiteral("base.qby"), emptyBlackProject);
+    const QString saved = pathOf(QStringLiteral("show.qby"));
+    ASSERT_EQ(run({QStringLiteral("--import"), csv, QStringLiteral("--save"), saved, base}).exitCode, 0);
+    EXPECT_TRUE(readFileBytes(saved).contains("<file>crew.csv</file>")) << readFileBytes(saved).toStdString();
+
+    QByteArray changed = crewList;
+    changed.replace("Jane Doe", "Jane Doe-Okafor");
+    changed += ",Editor,Lin Park\n";
+    ASSERT_TRUE(writeFileBytes(csv, changed));
+    const QString updated = pathOf(QStringLiteral("updated.qby"));
+    const RunResult result =
+        run({QStringLiteral("--update-credits"), QStringLiteral("--save"), updated, saved});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.messages(), QStringList{QStringLiteral(
+                                     "information: Credits updated from crew.csv: 1 row added, 0 removed, "
+                                     "1 changed.")});
+    const QByteArray project = readFileBytes(updated);
+    EXPECT_TRUE(project.contains("<text>Jane Doe-Okafor|John Smith|Lin Park</text>"))
+        << project.toStdString();
+    EXPECT_EQ(info(updated).value(QStringLiteral("textFields")).toInt(), 6);
+
+    const RunResult unlinked = run({QStringLiteral("--update-credits"), QStringLiteral("--save"),
+                                    pathOf(QStringLiteral("none.qby")), base});
+    EXPECT_EQ(unlinked.exitCode, 1);
+    EXPECT_EQ(unlinked.messages(),
+              QStringList{QStringLiteral(
+                  "error: The project has no credits linked to a spreadsheet. Import credits first.")});
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("none.qby"))));
+}
+
 TEST_F(RendererImportTest, WrongImportOptionsEndWithStatus2)
 {
     const QStringList cases[] = {

@@ -96,10 +96,35 @@ bool RenderJob::importCredits(const QString &path, const QString &sheet, std::op
     const auto plan = planImport(model(), readCreditList(table->rows, options.columns), options, fonts);
     if (const auto *refusal = std::get_if<QString>(&plan))
         return report(*refusal);
-    m_document.apply(importCreditsEdit(model(), std::get<ImportPlan>(plan)));
+    m_document.apply(
+        importCreditsEdit(model(), std::get<ImportPlan>(plan), creditsLinkOf(path, sheet, options)));
+    composeAgain();
+    return true;
+}
+
+bool RenderJob::updateCredits()
+{
+    FontCache fonts;
+    const auto planned = updateLinkedCreditsEdit(model(), fonts);
+    if (const auto *refusal = std::get_if<QString>(&planned))
+        return report(*refusal);
+    const CreditsUpdate &update = std::get<CreditsUpdate>(planned);
+    const QString file = model().creditsLink->file;
+    if (!update.rows.any()) {
+        m_prompter.information(creditsUpToDateText(file));
+        return true;
+    }
+    const QString summary = creditsUpdateSummary(file, update.rows);
+    m_document.apply(update.edit);
+    m_prompter.information(summary);
+    composeAgain();
+    return true;
+}
+
+void RenderJob::composeAgain()
+{
     m_planner.reset();
     m_composition = m_composer.compose(ComposeOptions::view());
-    return true;
 }
 
 bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
@@ -226,6 +251,8 @@ int runRender(const RenderOptions &options, Prompter &prompter)
             return job.importCredits(options.importFile, options.importSheet, options.importStart,
                                      options.importGap);
         });
+    if (options.updateCredits)
+        outputs.emplace_back([&] { return job.updateCredits(); });
     if (options.fitDuration)
         outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
     if (options.info)

@@ -29,6 +29,9 @@ public:
     // Adds the credits of a workbook's sheet (empty: the first), a CSV or a TSV file
     // (importCreditsEdit) and composes again.
     bool importCredits(const QString &path, const QString &sheet, std::optional<int> start, int gap);
+    // Reads the linked credits list again and replaces the linked credits
+    // (updateCreditsEdit); tells what changed.
+    bool updateCredits();
     // Makes the roll last the target (fitPanSpeedsEdit) and tells the duration reached.
     bool fitDuration(double seconds, bool wholeRowsPerFrame);
     // The pan controls' rows per frame are counted at the size and rate.
@@ -51,6 +54,8 @@ private:
     // first use from the view's composition.
     const MotionPlanner &plan();
     bool report(const std::optional<QString> &failure);
+    // The view's composition after the model changed; the export plan is made again when needed.
+    void composeAgain();
     bool writeRawVideoToStandardOutput();
     // The raw frames to the open device; false when the export did not complete.
     bool exportRawVideo(QIODevice &out, const QString &name);

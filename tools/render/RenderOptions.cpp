@@ -63,6 +63,10 @@ struct Options
                              QStringLiteral("With --import of a workbook: the sheet to import, by its name "
                                             "(default: the first)."),
                              QStringLiteral("NAME")};
+    QCommandLineOption updateCredits{
+        QStringLiteral("update-credits"),
+        QStringLiteral("Reads the spreadsheet the project's credits are linked to (by an import) again and "
+                       "replaces those credits, moving what lies below them by the difference in height.")};
     QCommandLineOption importStart{QStringLiteral("import-start"),
                                    QStringLiteral("The row (V) of the first imported text field (default: a "
                                                   "gap below the project's content)."),
@@ -158,10 +162,11 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,        version,     import, sheet,     importStart, importGap,
-                           fitDuration, fitExact,    info,   positions, panBmp,      frameBmp,
-                           position,    outlinePdf,  avi,    rawVideo,  video,       codec,
-                           crf,         transparent, size,   rate,      save,        settings});
+        parser.addOptions({help,        version,   import,      sheet,    updateCredits,
+                           importStart, importGap, fitDuration, fitExact, info,
+                           positions,   panBmp,    frameBmp,    position, outlinePdf,
+                           avi,         rawVideo,  video,       codec,    crf,
+                           transparent, size,      rate,        save,     settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -273,6 +278,7 @@ std::variant<RenderOptions, RenderUsageError> importOptions(const QCommandLinePa
                 QStringLiteral("--%1 goes with --import.").arg(option->names().constLast())};
     }
     result.importFile = parser.value(options.import);
+    result.updateCredits = parser.isSet(options.updateCredits);
     result.importSheet = parser.value(options.sheet);
     if (parser.isSet(options.sheet) && result.importSheet.isEmpty())
         return RenderUsageError{QStringLiteral("--sheet needs the name of a sheet.")};

@@ -21,6 +21,8 @@ struct RenderOptions
     QString importFile;
     // The sheet of a workbook to import; empty for the first.
     QString importSheet;
+    // The linked credits are read again and replace the ones in the project.
+    bool updateCredits = false;
     // The row of the imported credits; none: below the project's content.
     std::optional<int> importStart;
     int importGap = 40;

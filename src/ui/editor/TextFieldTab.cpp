@@ -89,7 +89,11 @@ std::optional<QString> TextFieldTab::refusal() const
 
 EntityRecord TextFieldTab::recordToStore()
 {
-    return textFieldRecord(boxes());
+    TextField field = textFieldRecord(boxes());
+    // A field of linked credits stays one when it is edited.
+    if (model().textFields.isLive(currentSlot()))
+        field.credit = model().textFields[currentSlot()].credit;
+    return field;
 }
 
 void TextFieldTab::textModeRenamed()

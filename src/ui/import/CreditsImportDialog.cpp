@@ -75,7 +75,7 @@ CreditsImportDialog::CreditsImportDialog(const CreditsFile &file, const QString 
       m_fileText(new QLabel(this)),
       m_createModes(new QCheckBox(QStringLiteral("&Create the text modes that are missing"), this)),
       m_start(new QSpinBox(this)), m_gap(new QSpinBox(this)), m_preview(new QTreeWidget(this)),
-      m_outcome(new QLabel(this)),
+      m_outcome(new QLabel(this)), m_link(new QCheckBox(tr("&Keep linked to the file"), this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("ImportCreditsForm"));
@@ -115,6 +115,11 @@ CreditsImportDialog::CreditsImportDialog(const CreditsFile &file, const QString 
     auto *placeForm = new QFormLayout;
     placeForm->addRow(QStringLiteral("Start &V:"), m_start);
     placeForm->addRow(QStringLiteral("&Gap between sections:"), m_gap);
+    m_link->setObjectName(QStringLiteral("chkImportLink"));
+    m_link->setChecked(true);
+    m_link->setToolTip(tr("File > Update Credits from Spreadsheet reads the file again and replaces these "
+                          "credits; the project notices when the file changes."));
+    placeForm->addRow(QString(), m_link);
 
     m_preview->setObjectName(QStringLiteral("lstImportPreview"));
     m_preview->setAccessibleName(QStringLiteral("Preview"));
@@ -161,6 +166,11 @@ const TableRows &CreditsImportDialog::rows() const
 QString CreditsImportDialog::sheetName() const
 {
     return m_file.isWorkbook ? m_sheet->currentText() : QString();
+}
+
+bool CreditsImportDialog::keepsLink() const
+{
+    return m_link->isChecked();
 }
 
 QComboBox *CreditsImportDialog::addColumnChoice(const QString &name)

@@ -38,6 +38,8 @@ public:
     ImportOptions options() const;
     // The sheet chosen; empty for a CSV or TSV file.
     QString sheetName() const;
+    // Whether the credits stay linked to the file, for File > Update Credits from Spreadsheet.
+    bool keepsLink() const;
     // The import of the options as they stand; none while they cannot be imported.
     const std::optional<ImportPlan> &plan() const { return m_plan; }
 
@@ -64,6 +66,7 @@ private:
     QSpinBox *m_gap;
     QTreeWidget *m_preview;
     QLabel *m_outcome;
+    QCheckBox *m_link;
     QDialogButtonBox *m_buttons;
     std::optional<ImportPlan> m_plan;
 };

@@ -40,7 +40,10 @@ QString ImportCreditsCommand::importCredits()
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.plan())
         return {};
     const ImportPlan plan = *dialog.plan();
-    m_document.apply(importCreditsEdit(m_document.model(), plan));
+    std::optional<CreditsLink> link;
+    if (dialog.keepsLink())
+        link = creditsLinkOf(file->path, dialog.sheetName(), dialog.options());
+    m_document.apply(importCreditsEdit(m_document.model(), plan, link));
     return creditsImportedStatusText(file->path, plan);
 }
 

@@ -19,7 +19,9 @@
 #include "ui/export/BmpCommands.h"
 #include "ui/export/PrintOutlineCommand.h"
 #include "ui/export/VideoCommand.h"
+#include "ui/import/CreditsChangedNotice.h"
 #include "ui/import/ImportCreditsCommand.h"
+#include "ui/import/UpdateCreditsCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -228,8 +230,33 @@ void MainForm::connectCreditsCommands()
     };
     connect(m_menus.importCredits, &QAction::triggered, this,
             [this, run] { run([this] { return m_importCredits->importCredits(); }); });
+    connectCreditsUpdate();
     connect(m_menus.fitDuration, &QAction::triggered, this,
             [this, run] { run([this] { return m_fitDuration->fitDuration(); }); });
+}
+
+void MainForm::connectCreditsUpdate()
+{
+    m_updateCredits = std::make_unique<UpdateCreditsCommand>(m_document, m_prompter);
+    m_creditsNotice = new CreditsChangedNotice(centralWidget());
+    // Like an import, it changes nothing while the roll plays.
+    const auto update = [this] {
+        if (isSimulationPlaying())
+            return;
+        m_creditsNotice->hide();
+        if (const QString done = m_updateCredits->updateCredits(); !done.isEmpty())
+            showStatus(done);
+    };
+    connect(m_menus.updateCredits, &QAction::triggered, this, update);
+    connect(m_creditsNotice, &CreditsChangedNotice::updateRequested, this, update);
+    // The link comes with a project and goes with an import, an update or their undoing.
+    const auto linkChanged = [this] {
+        const std::optional<CreditsLink> &link = model().creditsLink;
+        m_menus.updateCredits->setEnabled(link.has_value());
+        m_creditsNotice->watch(link ? link->file : QString());
+    };
+    connect(&m_document, &ProjectDocument::creditsLinkChanged, this, linkChanged);
+    connect(&m_document, &ProjectDocument::reset, this, linkChanged);
 }
 
 void MainForm::createOffsetTool()
@@ -328,6 +355,13 @@ void MainForm::layOutView()
     m_scrollBar->setGeometry(layout.scrollBar);
     m_editor->tabs()->setGeometry(layout.tabs);
     m_status->setGeometry(layout.status);
+    // The notice of a changed credits list lies over the top of the view, or of the tabs while the view is
+    // apart.
+    if (m_creditsNotice) {
+        const QRect band = separate ? layout.tabs : layout.view;
+        m_creditsNotice->setGeometry(band.left(), band.top(), band.width(),
+                                     m_creditsNotice->sizeHint().height());
+    }
     centralWidget()->setFixedSize(layout.client);
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     setFixedSize(layout.client.width(), layout.client.height() + menuHeight);

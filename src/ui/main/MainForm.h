@@ -24,6 +24,8 @@ namespace quillaby {
 class AviCommand;
 class FitDurationCommand;
 class ImportCreditsCommand;
+class UpdateCreditsCommand;
+class CreditsChangedNotice;
 class VideoCommand;
 class BmpCommands;
 class Printers;
@@ -157,6 +159,8 @@ private:
     void connectSettingsMenu();
     void connectToolsAndHelp();
     void connectCreditsCommands();
+    // File > Update Credits from Spreadsheet, and the notice when the linked list changes on disk.
+    void connectCreditsUpdate();
     void createOffsetTool();
     void connectViews();
     void createSimulation();
@@ -208,6 +212,8 @@ private:
     std::unique_ptr<Printers> m_systemPrinters;
     std::unique_ptr<PrintOutlineCommand> m_printOutline;
     std::unique_ptr<ImportCreditsCommand> m_importCredits;
+    std::unique_ptr<UpdateCreditsCommand> m_updateCredits;
+    CreditsChangedNotice *m_creditsNotice = nullptr;
     std::unique_ptr<FitDurationCommand> m_fitDuration;
     WheelScroll *m_wheel = nullptr;
     MousePlacer *m_mousePlacer = nullptr;

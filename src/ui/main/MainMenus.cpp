@@ -3,6 +3,7 @@
 #include "MenuItems.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,6 +32,10 @@ void createFileMenu(QMenuBar *menuBar, MainMenus &menus)
     file->addSeparator();
     menus.importCredits =
         addMenuItem(file, QStringLiteral("menuImportCredits"), QStringLiteral("Import &Credits..."));
+    menus.updateCredits =
+        addMenuItem(file, QStringLiteral("menuUpdateCredits"),
+                    QCoreApplication::translate("quillaby::MainMenus", "&Update Credits from Spreadsheet"));
+    menus.updateCredits->setEnabled(false);
     file->addSeparator();
     menus.printOutline = addMenuItem(file, QStringLiteral("menuP"), QStringLiteral("&Print Outline..."),
                                      QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -19,6 +19,7 @@ struct MainMenus
     QAction *save = nullptr;           // menuSave
     QAction *saveAs = nullptr;         // menuSaveAs
     QAction *importCredits = nullptr;  // menuImportCredits
+    QAction *updateCredits = nullptr;  // menuUpdateCredits
     QAction *printOutline = nullptr;   // menuP
     QAction *makeAvi = nullptr;        // menuAvi
     QAction *exportVideo = nullptr;    // menuExportVideo
