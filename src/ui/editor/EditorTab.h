@@ -39,7 +39,8 @@ struct EditorContext
 // one entity, and the buttons New, Apply, Delete, Cancel and Help. The tab is
 // in the edit state exactly while its Cancel button is enabled. currentSlot
 // is the entity the boxes show (0: a new entity, or none); rowAtNew the row
-// that was selected when New was last pressed.
+// that was selected when New was last pressed, and Cancel of the new entity
+// goes back to the entity of that row, wherever it stands.
 //
 // The kinds add their boxes and say how the boxes show, check and store an
 // entity. Apply and Delete are steps of the project's document; the list
@@ -152,6 +153,8 @@ protected:
 
 private:
     void buildPage();
+    // The entity the boxes show changed: the view's outline follows.
+    void setCurrentSlot(int slot);
     void enableControls(bool editing);
     void connectControls();
     // A click on a row: the selected row's entity becomes current and is shown.
@@ -178,6 +181,8 @@ private:
     PlacementBoxes m_placementBoxes;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
+    // The entity that was current when New was last pressed, 0 for none: Cancel returns to it.
+    int m_slotAtNew = 0;
     // Where the row of the last changed entity stood, -1 when it had none.
     int m_changedRowPosition = -1;
 };

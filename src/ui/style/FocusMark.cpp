@@ -1,0 +1,27 @@
+#include "FocusMark.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace quillaby {
+
+namespace {
+
+constexpr int markWidth = 2;
+
+} // namespace
+
+void drawFocusMark(QPainter &painter, const QWidget &widget, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(widget.palette().color(QPalette::Active, QPalette::Highlight), markWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // A pen of even width is centred on the line: half of it falls inside a rectangle one pixel in.
+    painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+} // namespace quillaby
