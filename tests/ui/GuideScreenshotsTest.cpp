@@ -84,6 +84,8 @@ TEST_F(GuideScreenshots, DISABLED_DarkPalette)
     m_help.showTopic(helpTopics::shapes);
     ASSERT_NE(m_help.window(), nullptr);
     m_help.window()->resize(1040, 700);
+    // The contents and the index come in the background.
+    QTest::qWait(2000);
     save(m_help.window(), QStringLiteral("dark-help.png"));
 }
 

@@ -42,12 +42,26 @@ TEST_F(HiDpi, TheViewDrawsInDevicePixelsWhilePositionsStayInModelPixels)
     EXPECT_EQ(view->band().size(), QSize(1440, 2 * rows));
     EXPECT_EQ(view->band().devicePixelRatio(), 2);
 
-    // The shape, columns 10 to 109 from row 300 on, fills device pixels 20 to 219 from band row 100 on.
-    const QRgb fill = view->band().pixel(120, 110);
-    EXPECT_EQ(view->band().pixel(20, 100), fill);
-    EXPECT_EQ(view->band().pixel(219, 100), fill);
-    EXPECT_NE(view->band().pixel(18, 100), fill);
-    EXPECT_NE(view->band().pixel(120, 98), fill);
+    // Each pixel of the model image is a block of 2 × 2 device pixels: the
+    // shape's fill covers the columns twice as far in, twice as wide.
+    const QImage &model = form->composer().modelImage();
+    const QImage &band = view->band();
+    const QRgb fill = model.pixel(60, 310);
+    const auto fillColumns = [fill](const QImage &image, int row) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, row) == fill) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return std::pair{first, last};
+    };
+    const auto [first, last] = fillColumns(model, 310);
+    ASSERT_GT(last, first);
+    EXPECT_EQ(fillColumns(band, 2 * 60), std::pair(2 * first, 2 * last + 1));
+    EXPECT_EQ(fillColumns(band, 2 * 60 + 1), std::pair(2 * first, 2 * last + 1));
 
     // The mouse: model rows and columns, as at scale 1.
     QTest::mouseMove(view, QPoint(60, 55));

@@ -1,6 +1,7 @@
 #include "MarkedTabs.h"
 
 #include "FocusMark.h"
+#include "ReadableColours.h"
 
 #include <QPainter>
 
@@ -20,6 +21,7 @@ void MarkedTabBar::paintEvent(QPaintEvent *event)
 MarkedTabWidget::MarkedTabWidget(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new MarkedTabBar(this));
+    setReadableText(this, QPalette::Button);
 }
 
 } // namespace quillaby

@@ -18,7 +18,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A tab control with a MarkedTabBar.
+// A tab control with a MarkedTabBar. Its pane and tabs are drawn in the
+// colour of a button face, so the text on them takes a colour that reads on
+// that face, whatever background the window around it has.
 class MarkedTabWidget : public QTabWidget
 {
     Q_OBJECT

@@ -1,21 +1,26 @@
 #include "ReadableColours.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <cmath>
 
 namespace quillaby {
 
 namespace {
 
-// Relative luminance of sRGB, with the channels taken as they are (good
-// enough to choose between black and white).
+// The relative luminance of an sRGB colour (0 black, 1 white).
 double luminance(const QColor &colour)
 {
-    return 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
-// Where white text reads better than black: the contrast ratios balance here.
-constexpr double darkBelow = 0.18;
+// Below this luminance white text has more contrast than black.
+constexpr double darkBelow = 0.179;
 
 QColor mixed(const QColor &a, const QColor &b)
 {
@@ -34,6 +39,14 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background)
     }
 }
 
+// The text role in every group: readable on the background, softer when disabled.
+void setTextOn(QPalette &palette, QPalette::ColorRole textRole, const QColor &background)
+{
+    const QColor text = readableTextColour(background);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, textRole, group == QPalette::Disabled ? mixed(text, background) : text);
+}
+
 } // namespace
 
 bool isDarkColour(const QColor &background)
@@ -50,15 +63,18 @@ void setOwnBackground(QWidget *widget, QPalette::ColorRole backgroundRole, const
                       bool fill)
 {
     QPalette palette = widget->palette();
-    const QColor text = readableTextColour(background);
-    const QPalette::ColorRole textRole = textRoleOn(backgroundRole);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, backgroundRole, background);
-        palette.setColor(group, textRole, group == QPalette::Disabled ? mixed(text, background) : text);
-    }
+    palette.setColor(QPalette::All, backgroundRole, background);
+    setTextOn(palette, textRoleOn(backgroundRole), background);
     widget->setPalette(palette);
     if (fill)
         widget->setAutoFillBackground(true);
+}
+
+void setReadableText(QWidget *widget, QPalette::ColorRole drawnOn)
+{
+    QPalette palette = widget->palette();
+    setTextOn(palette, QPalette::WindowText, QApplication::palette().color(drawnOn));
+    widget->setPalette(palette);
 }
 
 } // namespace quillaby

@@ -20,4 +20,9 @@ bool isDarkColour(const QColor &background);
 void setOwnBackground(QWidget *widget, QPalette::ColorRole backgroundRole, const QColor &background,
                       bool fill);
 
+// Gives a widget (and its children) the text colour that reads on the colour
+// its style draws it with (the role of the desktop's palette), where the
+// window around it has a background of its own.
+void setReadableText(QWidget *widget, QPalette::ColorRole drawnOn);
+
 } // namespace quillaby
