@@ -35,23 +35,34 @@ QImage viewBand(const ProjectSettings &settings, double ratio)
     return band;
 }
 
+// The long roll's view at the benchmark's ratio (its argument in percent).
+struct RollView
+{
+    explicit RollView(const benchmark::State &state)
+        : band(viewBand(roll.model.settings, static_cast<double>(state.range(0)) / 100))
+    {
+        view.modelComposed(true);
+    }
+
+    LongRoll roll;
+    QImage band;
+    ViewComposition view{roll.model, roll.composer};
+};
+
 // The position of a view in the middle of the roll's credits.
 constexpr int middleOfTheRoll = 5000;
 
 void firstPaint(benchmark::State &state)
 {
-    const double ratio = static_cast<double>(state.range(0)) / 100;
-    LongRoll roll;
-    if (!roll.loaded) {
+    RollView shown(state);
+    if (!shown.roll.loaded) {
         state.SkipWithError("the long roll cannot be loaded");
         return;
     }
-    QImage band = viewBand(roll.model.settings, ratio);
-    ViewComposition view(roll.model, roll.composer);
     for (auto _ : state) {
-        view.modelComposed(true);
-        view.drawBand(middleOfTheRoll, band);
-        benchmark::DoNotOptimize(band.constBits());
+        shown.view.modelComposed(true);
+        shown.view.drawBand(middleOfTheRoll, shown.band);
+        benchmark::DoNotOptimize(shown.band.constBits());
     }
     state.counters["peak_rss_mb"] = peakMegabytes();
 }
@@ -59,22 +70,18 @@ void firstPaint(benchmark::State &state)
 // Steps of `rows` down the roll from its start to its end, and over again.
 void scrollSteps(benchmark::State &state, int rows)
 {
-    const double ratio = static_cast<double>(state.range(0)) / 100;
-    LongRoll roll;
-    if (!roll.loaded) {
+    RollView shown(state);
+    if (!shown.roll.loaded) {
         state.SkipWithError("the long roll cannot be loaded");
         return;
     }
-    QImage band = viewBand(roll.model.settings, ratio);
-    ViewComposition view(roll.model, roll.composer);
-    view.modelComposed(true);
-    const int end = roll.composer.lastResult().scrollMaximum;
+    const int end = shown.roll.composer.lastResult().scrollMaximum;
     int position = 0;
-    view.drawBand(position, band);
+    shown.view.drawBand(position, shown.band);
     for (auto _ : state) {
         position = position + rows > end ? 0 : position + rows;
-        view.drawBand(position, band);
-        benchmark::DoNotOptimize(band.constBits());
+        shown.view.drawBand(position, shown.band);
+        benchmark::DoNotOptimize(shown.band.constBits());
     }
     state.counters["peak_rss_mb"] = peakMegabytes();
 }

@@ -7,7 +7,9 @@
 #include "render/Geometry.h"
 #include "render/OutputPage.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace quillaby;
 using namespace quillaby::testing;
@@ -61,34 +63,43 @@ CreditsModel blockModel()
     return model;
 }
 
+// A model composed for the view, as the window keeps it.
+struct ComposedView
+{
+    explicit ComposedView(CreditsModel composed) : model(std::move(composed)) { compose(true); }
+
+    void compose(bool pageGuides)
+    {
+        composer.compose({.pageGuides = pageGuides});
+        view.modelComposed(pageGuides);
+    }
+    QImage band(int position, double ratio) { return viewBand(view, model.settings, position, ratio); }
+
+    CreditsModel model;
+    Composer composer{model};
+    ViewComposition view{model, composer};
+};
+
 TEST(ViewComposition, AtRatioOneTheBandIsTheModelImages)
 {
-    CreditsModel model = blockModel();
-    Composer composer(model);
-    composer.compose(ComposeOptions::view());
-    ViewComposition view(model, composer);
-    view.modelComposed(true);
+    ComposedView composed(blockModel());
     for (int position : {0, 333, 1200}) {
-        QImage expected(ModelWidth, ViewHeight(model.settings), QImage::Format_RGB32);
-        expected.fill(colourToRgb(backgroundColour(model.settings)));
-        copyBand(composer.modelImage(), position, expected);
-        EXPECT_EQ(viewBand(view, model.settings, position, 1), expected) << position;
+        QImage expected(ModelWidth, ViewHeight(composed.model.settings), QImage::Format_RGB32);
+        expected.fill(colourToRgb(backgroundColour(composed.model.settings)));
+        copyBand(composed.composer.modelImage(), position, expected);
+        EXPECT_EQ(composed.band(position, 1), expected) << position;
     }
 }
 
 TEST(ViewComposition, AtRatioTwoEachModelPixelIsABlockOfFour)
 {
-    CreditsModel model = blockModel();
-    Composer composer(model);
-    ViewComposition view(model, composer);
+    ComposedView composed(blockModel());
     for (bool guides : {true, false}) {
-        composer.compose({.pageGuides = guides});
-        view.modelComposed(guides);
+        composed.compose(guides);
         for (int position : {0, 95, 460, 1200}) {
-            const QImage sharp = viewBand(view, model.settings, position, 2);
+            const QImage sharp = composed.band(position, 2);
             EXPECT_EQ(sharp.size(), QSize(1440, 960));
-            EXPECT_EQ(boxedDown(sharp),
-                      viewBand(view, model.settings, position, 1).convertToFormat(QImage::Format_RGB32))
+            EXPECT_EQ(boxedDown(sharp), composed.band(position, 1))
                 << position << (guides ? " with guides" : " without guides");
         }
     }
@@ -96,12 +107,9 @@ TEST(ViewComposition, AtRatioTwoEachModelPixelIsABlockOfFour)
 
 TEST(ViewComposition, AtRatioOneAndAHalfRowsAndGuidesFallOnWholeDevicePixels)
 {
-    CreditsModel model = blockModel();
-    Composer composer(model);
-    composer.compose(ComposeOptions::view());
-    ViewComposition view(model, composer);
-    view.modelComposed(true);
-    const QImage band = viewBand(view, model.settings, 100, 1.5);
+    ComposedView composed(blockModel());
+    const CreditsModel &model = composed.model;
+    const QImage band = composed.band(100, 1.5);
     EXPECT_EQ(band.size(), QSize(1080, 720));
     // The guide after the first screen, model row 480, is composition row 720;
     // the band starts at row 150: band rows 570 and 571, dots 4.5 pixels long.
@@ -129,13 +137,10 @@ TEST(ViewComposition, TextAtRatioTwoIsAsSharpAsThe1080pExport)
     const int mode = addTextMode(model, names);
     for (int i = 0; i < 8; ++i)
         addTextField(model, mode, 60 + 40 * i, QStringLiteral("Crew member number %1, Lighting").arg(i));
-    Composer composer(model);
-    composer.compose(ComposeOptions::view());
-    ViewComposition view(model, composer);
-    view.modelComposed(true);
+    ComposedView composed(model);
 
-    const QImage sharp = viewBand(view, model.settings, 0, 2);
-    const QImage enlarged = viewBand(view, model.settings, 0, 1).scaled(sharp.size());
+    const QImage sharp = composed.band(0, 2);
+    const QImage enlarged = composed.band(0, 1).scaled(sharp.size());
     const OutputPage hd(model.settings, {1920, 1080});
     TiledComposer frames(model, hd, ModelBackground::Colour);
     QImage frame(hd.width(), hd.height(), QImage::Format_RGB32);

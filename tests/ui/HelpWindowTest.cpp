@@ -367,6 +367,13 @@ TEST(HelpFile, AMissingOrBrokenFileIsReportedByNameEachTime)
     EXPECT_EQ(help.window(), nullptr);
 }
 
+// The page of each editor tab.
+const std::pair<EntityKind, const char *> tabPages[] = {{EntityKind::TextMode, "text-modes.html"},
+                                                        {EntityKind::TextField, "text-fields.html"},
+                                                        {EntityKind::Picture, "pictures.html"},
+                                                        {EntityKind::Shape, "shapes.html"},
+                                                        {EntityKind::PanControl, "pan-controls.html"}};
+
 // The real main window with its editor and the real help.
 class HelpFromTheWindow : public EditorTest
 {
@@ -394,12 +401,7 @@ TEST_F(HelpFromTheWindow, F1TheHelpMenuAndTheTabsHelpButtonsOpenTheirPages)
     EXPECT_EQ(compiledHelp.window()->findChild<QTabWidget *>(QStringLiteral("helpPanels"))->currentIndex(),
               2);
 
-    const std::pair<EntityKind, const char *> tabs[] = {{EntityKind::TextMode, "text-modes.html"},
-                                                        {EntityKind::TextField, "text-fields.html"},
-                                                        {EntityKind::Picture, "pictures.html"},
-                                                        {EntityKind::Shape, "shapes.html"},
-                                                        {EntityKind::PanControl, "pan-controls.html"}};
-    for (const auto &[kind, expected] : tabs) {
+    for (const auto &[kind, expected] : tabPages) {
         showTab(kind);
         press("cmdHelp", kind);
         EXPECT_EQ(page(), QString::fromLatin1(expected));
@@ -415,12 +417,7 @@ TEST_F(HelpFromTheWindow, F1OpensTheTopicOfTheFocusedTabOrDialog)
     startEditor();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const std::pair<EntityKind, const char *> tabs[] = {{EntityKind::TextMode, "text-modes.html"},
-                                                        {EntityKind::TextField, "text-fields.html"},
-                                                        {EntityKind::Picture, "pictures.html"},
-                                                        {EntityKind::Shape, "shapes.html"},
-                                                        {EntityKind::PanControl, "pan-controls.html"}};
-    for (const auto &[kind, expected] : tabs) {
+    for (const auto &[kind, expected] : tabPages) {
         showTab(kind);
         list(kind)->setFocus();
         QTest::keyClick(list(kind), Qt::Key_F1);

@@ -61,6 +61,7 @@ ClickableLabel::ClickableLabel(const QString &name, QWidget *parent) : QLabel(pa
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    repaintOnFocusChange(this);
 }
 
 void ClickableLabel::click()
@@ -75,18 +76,6 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         drawFocusMark(painter, *this, rect());
     }
-}
-
-void ClickableLabel::focusInEvent(QFocusEvent *event)
-{
-    QLabel::focusInEvent(event);
-    update();
-}
-
-void ClickableLabel::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    update();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -47,6 +47,7 @@ EntityList::EntityList(EntityKind kind, QWidget *parent) : QListWidget(parent), 
     setFont(listFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    repaintOnFocusChange(this, viewport());
     const int tab = static_cast<int>(kind);
     setAccessibleName(editorTabCaptions[static_cast<std::size_t>(tab)]);
     setAccessibleDescription(tr("Enter shows the selected entity in the view; Alt with the arrow keys, Page "
@@ -71,18 +72,6 @@ void EntityList::keyPressEvent(QKeyEvent *event)
         return;
     }
     QListWidget::keyPressEvent(event);
-}
-
-void EntityList::focusInEvent(QFocusEvent *event)
-{
-    QListWidget::focusInEvent(event);
-    viewport()->update();
-}
-
-void EntityList::focusOutEvent(QFocusEvent *event)
-{
-    QListWidget::focusOutEvent(event);
-    viewport()->update();
 }
 
 void EntityList::addRow(const CreditsModel &model, int slot)

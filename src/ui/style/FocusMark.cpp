@@ -1,5 +1,6 @@
 #include "FocusMark.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,6 +9,23 @@ namespace quillaby {
 namespace {
 
 constexpr int markWidth = 2;
+
+class FocusRepaint : public QObject
+{
+public:
+    FocusRepaint(QWidget *widget, QWidget *painted) : QObject(widget), m_painted(painted) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            m_painted->update();
+        return false;
+    }
+
+private:
+    QWidget *m_painted;
+};
 
 } // namespace
 
@@ -22,6 +40,15 @@ void drawFocusMark(QPainter &painter, const QWidget &widget, const QRect &rect)
     // A pen of even width is centred on the line: half of it falls inside a rectangle one pixel in.
     painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
     painter.restore();
+}
+
+} // namespace quillaby
+
+namespace quillaby {
+
+void repaintOnFocusChange(QWidget *widget, QWidget *painted)
+{
+    widget->installEventFilter(new FocusRepaint(widget, painted ? painted : widget));
 }
 
 } // namespace quillaby

@@ -13,4 +13,9 @@ namespace quillaby {
 // clearly visible where the style's own mark is faint or missing.
 void drawFocusMark(QPainter &painter, const QWidget &widget, const QRect &rect);
 
+// The widget that draws the mark (the widget itself, or the part it paints
+// in, such as a list's viewport) is painted again when the widget gains or
+// loses the keyboard focus, so that the mark comes and goes with it.
+void repaintOnFocusChange(QWidget *widget, QWidget *painted = nullptr);
+
 } // namespace quillaby

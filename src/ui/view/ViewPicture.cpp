@@ -31,6 +31,7 @@ ViewPicture::ViewPicture(QWidget *parent) : QWidget(parent)
     setAccessibleDescription(tr("The model at the scroll position. Up and Down scroll by 20 rows, Page Up "
                                 "and Page Down by a screen, Ctrl+Home and Ctrl+End to the ends."));
     setFocusPolicy(Qt::StrongFocus);
+    repaintOnFocusChange(this);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's model position shows while it moves over the view.
@@ -106,18 +107,6 @@ void ViewPicture::paintEvent(QPaintEvent *)
         m_outdatedReported = true;
         QTimer::singleShot(0, this, &ViewPicture::bandOutdated);
     }
-}
-
-void ViewPicture::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void ViewPicture::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 // Every drop is taken: one that carries no file is reported rather than refused.
