@@ -29,8 +29,8 @@ namespace {
 
 QImage viewBand(const ProjectSettings &settings, double ratio)
 {
-    QImage band(static_cast<int>(std::lround(ModelWidth * ratio)),
-                static_cast<int>(std::lround(ViewHeight(settings) * ratio)), QImage::Format_RGB32);
+    QImage band(static_cast<int>(std::lround(modelWidth * ratio)),
+                static_cast<int>(std::lround(viewHeight(settings) * ratio)), QImage::Format_RGB32);
     band.setDevicePixelRatio(ratio);
     return band;
 }

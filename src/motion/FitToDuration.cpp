@@ -204,14 +204,18 @@ std::variant<FitResult, QString> fitRollToDuration(const CreditsModel &model, in
     return result;
 }
 
+PanControl withSpeed(PanControl pan, const PanSpeed &speed)
+{
+    pan.vel = speed.vel;
+    pan.acc = speed.acc;
+    pan.dec = speed.dec;
+    return pan;
+}
+
 void applyPanSpeeds(CreditsModel &model, const std::vector<PanSpeed> &speeds)
 {
-    for (const PanSpeed &speed : speeds) {
-        PanControl &pan = model.panControls[speed.slot];
-        pan.vel = speed.vel;
-        pan.acc = speed.acc;
-        pan.dec = speed.dec;
-    }
+    for (const PanSpeed &speed : speeds)
+        model.panControls[speed.slot] = withSpeed(model.panControls[speed.slot], speed);
 }
 
 } // namespace quillaby

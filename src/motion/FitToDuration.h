@@ -66,8 +66,12 @@ struct FitResult
 std::variant<FitResult, QString> fitRollToDuration(const CreditsModel &model, int modelHeight,
                                                    const FitRequest &request);
 
-// Writes the speeds into their pan controls. In the window this is a step of
-// the project's document (ProjectDocument::changeEntities).
+// The pan control with the speed's velocity, acceleration and deceleration.
+PanControl withSpeed(PanControl pan, const PanSpeed &speed);
+
+// Writes the speeds into their pan controls of a model that is not the
+// project's (the fit's own trials); the project takes them as one step
+// (fitPanSpeedsEdit, document/Edits.h).
 void applyPanSpeeds(CreditsModel &model, const std::vector<PanSpeed> &speeds);
 
 } // namespace quillaby

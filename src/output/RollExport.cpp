@@ -21,7 +21,7 @@ double RollExport::frameRate() const
     return m_format.frameRate > 0 ? m_format.frameRate : quillaby::frameRate(m_model.settings);
 }
 
-RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
+ExportResult RollExport::run(FrameOutput &output, ExportProgress &progress)
 {
     m_cancelRequested = false;
     progress.showTexts(initialProgressTexts());
@@ -33,7 +33,7 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
     planner.MainFrameGen2(frameRate(), stretch, m_composer.lastResult().modelHeight, progress);
     if (planner.positionCount() == 0) {
         m_prompter.warning(noFramesMessage());
-        RollRun none;
+        ExportResult none;
         none.texts = initialProgressTexts();
         return none;
     }
@@ -60,10 +60,10 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
         output, progress);
 }
 
-RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
-                              FrameOutput &output, ExportProgress &progress)
+ExportResult RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
+                                   FrameOutput &output, ExportProgress &progress)
 {
-    RollRun run;
+    ExportResult run;
     run.positionCount = static_cast<std::int32_t>(positions.size());
     run.outcome = ExportOutcome::Completed;
     ProgressTextTracker tracker(run.positionCount, frameRate());

@@ -27,20 +27,6 @@ struct VideoExportOptions
     std::optional<VideoRate> rate;
 };
 
-struct VideoExportResult
-{
-    ExportOutcome outcome = ExportOutcome::Failed;
-    // "   The video file '<name>' is successfully saved." when completed; empty otherwise.
-    QString statusText;
-    std::int32_t positionCount = 0; // planned
-    std::int32_t framesAdded = 0;   // in the file
-    ProgressTexts texts;            // the progress window's texts at the end
-    // The composition for the view that the export ends with, as after Make AVI.
-    CompositionResult viewComposition;
-
-    bool saved() const { return outcome == ExportOutcome::Completed; }
-};
-
 // A roll as H.264, ProRes 4444 or a PNG sequence: the frames of Make AVI (the same plan,
 // composition, assembly and progress) written through the FFmpeg libraries at the exact
 // frame rate of the video format (VideoGeometry.h); or, at an HD or 4K size, the same
@@ -55,9 +41,9 @@ public:
 
     // target: the file, or for a PNG sequence the pattern of the frame names
     // (pngSequencePattern).
-    VideoExportResult run(const QString &target, ExportProgress &progress);
+    ExportResult run(const QString &target, ExportProgress &progress);
 
-    void ProgressBreak() { m_roll.ProgressBreak(); }
+    void cancel() { m_roll.cancel(); }
 
 private:
     const CreditsModel &m_model;

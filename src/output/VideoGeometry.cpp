@@ -22,8 +22,8 @@ VideoFraction pixelAspect(const ProjectSettings &settings)
 {
     const bool wide = settings.ratio == AspectRatio::SixteenNine;
     // The picture's width over its height, divided by the frame's columns over its lines.
-    const int numerator = (wide ? 16 : 4) * FrameHeight(settings);
-    const int denominator = (wide ? 9 : 3) * ModelWidth;
+    const int numerator = (wide ? 16 : 4) * frameHeight(settings);
+    const int denominator = (wide ? 9 : 3) * modelWidth;
     const int divisor = std::gcd(numerator, denominator);
     return {numerator / divisor, denominator / divisor};
 }
@@ -32,8 +32,8 @@ VideoStreamFormat videoFormatFor(const ProjectSettings &settings, VideoCodec cod
 {
     VideoStreamFormat format;
     format.codec = codec;
-    format.width = ModelWidth;
-    format.height = FrameHeight(settings);
+    format.width = modelWidth;
+    format.height = frameHeight(settings);
     format.frameRate = exactFrameRate(settings);
     format.pixelAspect = pixelAspect(settings);
     format.crf = crf;

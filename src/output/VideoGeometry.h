@@ -13,7 +13,7 @@ VideoFraction exactFrameRate(const ProjectSettings &settings);
 // the aspect ratio: PAL 4:3 16/15, PAL 16:9 64/45, NTSC 4:3 8/9, NTSC 16:9 32/27.
 VideoFraction pixelAspect(const ProjectSettings &settings);
 
-// The format of the frames the exports assemble (720 × FrameHeight) in a codec.
+// The format of the frames the exports assemble (720 × frameHeight) in a codec.
 VideoStreamFormat videoFormatFor(const ProjectSettings &settings, VideoCodec codec, int crf, bool alpha);
 
 } // namespace quillaby

@@ -1,7 +1,6 @@
 #include "ProjectReader.h"
 
 #include "PictureNames.h"
-#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
@@ -47,7 +46,7 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 {
     if (!text)
         return;
-    const double value = toWhole(ParseNumber(*text));
+    const double value = toWhole(parseNumber(*text));
     if (fitsIn<Int>(value))
         field = static_cast<Int>(value);
 }
@@ -55,14 +54,14 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 void readReal(const OptionalText &text, double &field)
 {
     if (text)
-        field = ParseNumber(*text);
+        field = parseNumber(*text);
 }
 
 void readSingle(const OptionalText &text, float &field)
 {
     if (!text)
         return;
-    const double value = ParseNumber(*text);
+    const double value = parseNumber(*text);
     if (std::fabs(value) <= std::numeric_limits<float>::max())
         field = static_cast<float>(value);
 }
@@ -84,37 +83,36 @@ void readAlignment(const OptionalText &text, Alignment &field)
 }
 
 template <typename Setting>
-void readSetting(const XmlElement &root, const QString &name, CreditsModel &model,
-                 bool (*choose)(CreditsModel &, Setting))
+void readSetting(const XmlElement &root, const QString &name, ProjectSettings &settings)
 {
     int number = 0;
     readWhole(childText(root, name), number);
     // A number out of range, or none (0), changes nothing.
     if (const std::optional<Setting> value = settingOfNumber<Setting>(number))
-        choose(model, *value);
+        settings.choose(*value);
 }
 
-void readAviBackground(const XmlElement &root, CreditsModel &model)
+void readAviBackground(const XmlElement &root, ProjectSettings &settings)
 {
     const OptionalText stored = childText(root, QStringLiteral("avibackground"));
     if (!stored) {
-        chooseAviBackgroundColour(model);
+        settings.choose(AviBackground::SameAsColour);
         return;
     }
     // A background picture that cannot be read gives no image and no message.
     const QString path = fromStoredSeparators(*stored);
-    model.settings.avibackground = path;
-    model.settings.aviBackgroundImage = loadPicture(path).image;
-    chooseAviBackgroundPicture(model);
+    settings.avibackground = path;
+    settings.aviBackgroundImage = loadPicture(path).image;
+    settings.choose(AviBackground::Picture);
 }
 
-void readProjectSettings(const XmlElement &root, CreditsModel &model)
+void readProjectSettings(const XmlElement &root, ProjectSettings &settings)
 {
-    readSetting(root, QStringLiteral("format"), model, chooseVideoFormat);
-    readSetting(root, QStringLiteral("ratio"), model, chooseAspectRatio);
-    readSetting(root, QStringLiteral("background"), model, chooseBackground);
-    readAviBackground(root, model);
-    readSetting(root, QStringLiteral("direction"), model, chooseRollDirection);
+    readSetting<VideoFormat>(root, QStringLiteral("format"), settings);
+    readSetting<AspectRatio>(root, QStringLiteral("ratio"), settings);
+    readSetting<Background>(root, QStringLiteral("background"), settings);
+    readAviBackground(root, settings);
+    readSetting<Direction>(root, QStringLiteral("direction"), settings);
 }
 
 // Calls read for the first `limit` elements of that name in the container, with slots 1 upward.
@@ -304,13 +302,13 @@ ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &pro
         return ReadOutcome::NotValid;
     }
     const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
-    if (ParseNumber(version) != 1) {
+    if (parseNumber(version) != 1) {
         prompter.warning(
             QStringLiteral("This revision of Quillaby cannot handle a project file of version ") + version +
             u'.');
         return ReadOutcome::UnsupportedVersion;
     }
-    readProjectSettings(root, model);
+    readProjectSettings(root, model.settings);
     if (!readTexts(root, model, prompter)) {
         model.reset();
         return ReadOutcome::UnknownTextMode;

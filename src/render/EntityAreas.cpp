@@ -34,7 +34,7 @@ void addTextField(std::vector<QRect> &areas, const CreditsModel &model, const Co
     if (field.hide || !model.textModes.isLive(field.textmode))
         return;
     const TextMode &mode = model.textModes[field.textmode];
-    areas.push_back(spanArea(mode.h, ModelWidth - mode.h2, spanOf(composition.rows.textFields, slot)));
+    areas.push_back(spanArea(mode.h, modelWidth - mode.h2, spanOf(composition.rows.textFields, slot)));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ std::vector<QRect> entityAreas(const CreditsModel &model, const CompositionResul
     case EntityKind::PanControl: {
         const PanControl &pan = model.panControls[slot];
         if (!pan.hide && pan.v >= 0)
-            areas.push_back(QRect(0, pan.v, ModelWidth, 0));
+            areas.push_back(QRect(0, pan.v, modelWidth, 0));
         break;
     }
     }

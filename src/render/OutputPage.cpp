@@ -21,21 +21,21 @@ int pageWidth(const ProjectSettings &settings, int height)
 
 OutputPage::OutputPage(const ProjectSettings &settings, QSize frameSize)
     : m_frameSize(frameSize), m_width(std::min(frameSize.width(), pageWidth(settings, frameSize.height()))),
-      m_viewHeight(ViewHeight(settings)), m_stretch(outputStretch(settings))
+      m_viewHeight(viewHeight(settings)), m_stretch(outputStretch(settings))
 {
     m_left = (frameSize.width() - m_width) / 2;
-    m_kx = static_cast<double>(m_width) / ModelWidth;
+    m_kx = static_cast<double>(m_width) / modelWidth;
     m_ky = static_cast<double>(frameSize.height()) / m_viewHeight;
 }
 
 OutputPage OutputPage::forView(const ProjectSettings &settings, double pixelRatio)
 {
     OutputPage page;
-    page.m_viewHeight = ViewHeight(settings);
-    page.m_frameSize = QSize(static_cast<int>(std::lround(ModelWidth * pixelRatio)),
+    page.m_viewHeight = viewHeight(settings);
+    page.m_frameSize = QSize(static_cast<int>(std::lround(modelWidth * pixelRatio)),
                              static_cast<int>(std::lround(page.m_viewHeight * pixelRatio)));
     page.m_width = page.m_frameSize.width();
-    page.m_kx = static_cast<double>(page.m_width) / ModelWidth;
+    page.m_kx = static_cast<double>(page.m_width) / modelWidth;
     page.m_ky = static_cast<double>(page.m_frameSize.height()) / page.m_viewHeight;
     page.m_stretch = 1;
     return page;

@@ -69,7 +69,7 @@ QImage TiledComposer::composeTile(int index)
     image.fill(m_transparent ? QRgb{0} : colourToRgb(m_background));
     const int firstRow = index * m_tileRows;
     if (m_pageGuides && !image.isNull()) {
-        drawScaledPageGuides(image, firstRow, m_extent.height, m_page.viewHeight(), m_page.kx(), m_page.ky(),
+        drawScaledPageGuides(image, firstRow, m_extent.height, m_page.viewRows(), m_page.kx(), m_page.ky(),
                              *m_pageGuides);
     }
     if (m_extent.height <= 0 || image.isNull())

@@ -1,12 +1,17 @@
 #include "document/ProjectDocument.h"
 
-#include "document/SettingsCommands.h"
+#include "FileBytes.h"
+#include "RecordingPrompter.h"
 #include "project/ProjectWriter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace quillaby;
+using quillaby::testing::readFileBytes;
+using quillaby::testing::RecordingPrompter;
 
 namespace {
 
@@ -43,7 +48,7 @@ class DocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CreditsModel &model = document.model();
+        CreditsModel model;
         TextMode mode;
         mode.id = QStringLiteral("body");
         model.textModes.store(1, mode);
@@ -57,7 +62,7 @@ protected:
         model.pictures.store(1, picture);
         model.shapes.store(1, shape(400));
         model.panControls.store(1, PanControl{});
-        document.startHistory(projectPath);
+        document.open(model, projectPath);
         connect();
     }
 
@@ -67,10 +72,15 @@ protected:
             changed.push_back({kind, slot});
         });
         QObject::connect(&document, &ProjectDocument::contentChanged, [this] { ++contentChanges; });
-        QObject::connect(&document, &ProjectDocument::settingsChanged, [this] { ++settingsChanges; });
+        QObject::connect(&document, &ProjectDocument::settingsChanged, [this](SettingChanges what) {
+            ++settingsChanges;
+            settingsChanged |= what;
+        });
         QObject::connect(&document, &ProjectDocument::modifiedChanged,
                          [this](bool modified) { modifiedSignals.push_back(modified); });
         QObject::connect(&document, &ProjectDocument::pathChanged, [this] { ++pathChanges; });
+        QObject::connect(&document, &ProjectDocument::reset, [this] { ++resets; });
+        QObject::connect(&document, &ProjectDocument::saved, [this](const QString &path) { saves << path; });
     }
 
     void forget()
@@ -78,14 +88,18 @@ protected:
         changed.clear();
         contentChanges = 0;
         settingsChanges = 0;
+        settingsChanged = {};
     }
 
     ProjectDocument document;
     std::vector<EntitySlot> changed;
     int contentChanges = 0;
     int settingsChanges = 0;
+    SettingChanges settingsChanged;
     std::vector<bool> modifiedSignals;
     int pathChanges = 0;
+    int resets = 0;
+    QStringList saves;
 };
 
 struct StepCase
@@ -113,6 +127,7 @@ TEST_P(DocumentSteps, UndoGivesBackTheModelAndRedoRepeatsTheStep)
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(contentChanges, c.changed.empty() ? 0 : 1);
     EXPECT_EQ(settingsChanges, c.changed.empty() ? 1 : 0);
+    EXPECT_EQ(settingsChanged, c.changed.empty() ? SettingChanges(SettingChange::Format) : SettingChanges());
 
     forget();
     document.undo();
@@ -150,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Delete text mode"),
                  {{EntityKind::TextMode, 2}}},
         StepCase{"UnhideAll",
-                 [](ProjectDocument &d) { EXPECT_TRUE(d.unhideAll()); },
+                 [](ProjectDocument &d) { EXPECT_TRUE(d.apply(unhideAllEdit(d.model()))); },
                  QStringLiteral("Unhide All"),
                  {{EntityKind::TextField, 2}, {EntityKind::Picture, 1}}},
         StepCase{"SeveralEntities",
@@ -164,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{EntityKind::TextField, 1}, {EntityKind::Shape, 1}}},
         StepCase{"FormatSetting",
                  [](ProjectDocument &d) {
-                     d.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Ntsc); },
+                     d.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Ntsc); },
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
@@ -173,13 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 {
-    document.model().textFields.store(2, textField(200, QStringLiteral("Shown")));
-    document.model().pictures[1].hide = false;
-    EXPECT_FALSE(document.unhideAll());
+    document.changeEntities(QStringLiteral("Show"),
+                            {{EntityKind::TextField, 2, textField(200, QStringLiteral("Shown"))}});
+    Picture shown = document.model().pictures[1];
+    shown.hide = false;
+    document.storeEntity(1, shown);
+    document.open(document.model(), projectPath);
+    changed.clear();
+    EXPECT_FALSE(document.apply(unhideAllEdit(document.model())));
     document.removeEntity(EntityKind::Shape, 7);
     document.changeEntities(QStringLiteral("Vertical Offset"), {});
     EXPECT_FALSE(
-        document.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Pal); },
+        document.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Pal); },
                                 [](const ProjectSettings &) { return QStringLiteral("Format PAL"); }));
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.isModified());
@@ -188,12 +208,16 @@ TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 
 TEST_F(DocumentTest, SavingMovesThePointWhereTheProjectIsUnmodified)
 {
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.qby"));
     document.removeEntity(EntityKind::Shape, 1);
     document.removeEntity(EntityKind::PanControl, 1);
-    document.markSaved(QStringLiteral("/credits/other.qby"));
+    EXPECT_EQ(document.save(other), std::nullopt);
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(document.path(), QStringLiteral("/credits/other.qby"));
+    EXPECT_EQ(document.path(), other);
     EXPECT_EQ(pathChanges, 1);
+    EXPECT_EQ(saves, QStringList{other});
+    EXPECT_EQ(readFileBytes(other), projectFileBytes(document.model(), other));
 
     document.undo();
     EXPECT_TRUE(document.isModified());
@@ -210,18 +234,68 @@ TEST_F(DocumentTest, SavingMovesThePointWhereTheProjectIsUnmodified)
     EXPECT_FALSE(document.canRedo());
 }
 
-TEST_F(DocumentTest, StartingAHistoryForgetsTheStepsAndTheModification)
+TEST_F(DocumentTest, ANewProjectForgetsTheStepsAndTheModification)
 {
     document.removeEntity(EntityKind::Shape, 1);
     document.undo();
     document.storeEntity(2, shape(20));
     modifiedSignals.clear();
-    document.startHistory(QString());
+    NewProjectDefaults defaults;
+    defaults.format = VideoFormat::Ntsc;
+    defaults.editor.font = QStringLiteral("Arial");
+    document.newProject(defaults);
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.canRedo());
     EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.isTouched());
     EXPECT_TRUE(document.path().isEmpty());
     EXPECT_EQ(modifiedSignals, std::vector<bool>{false});
+    EXPECT_EQ(resets, 1);
+    for (EntityKind kind : allEntityKinds)
+        EXPECT_EQ(document.model().liveCount(kind), 0);
+    EXPECT_EQ(document.model().settings.format, VideoFormat::Ntsc);
+    EXPECT_EQ(document.editorDefaults().font, QStringLiteral("Arial"));
+
+    // The first change touches it: New and Save As are offered from then on, also after an undo.
+    document.storeEntity(1, shape(20));
+    document.undo();
+    EXPECT_TRUE(document.isTouched());
+}
+
+TEST_F(DocumentTest, ALoadReplacesTheProjectOnlyWhenTheFileWasRead)
+{
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.qby"));
+    const QString broken = folder.filePath(QStringLiteral("broken.qby"));
+    ASSERT_EQ(document.save(good), std::nullopt);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a project") > 0);
+    file.close();
+    document.removeEntity(EntityKind::Shape, 1);
+    const QByteArray changedProject = fileBytes(document);
+    QStringList loading;
+    QObject::connect(&document, &ProjectDocument::loading,
+                     [&loading](const QString &path) { loading << path; });
+    RecordingPrompter prompter;
+    const NewProjectDefaults defaults;
+
+    const LoadResult failed = document.load(broken, defaults, prompter);
+    EXPECT_FALSE(failed.loaded);
+    EXPECT_EQ(prompter.entries().size(), 1u);
+    EXPECT_EQ(fileBytes(document), changedProject) << "a failed load changed the open project";
+    EXPECT_TRUE(document.canUndo());
+    EXPECT_EQ(resets, 0);
+
+    const LoadResult read = document.load(folder.filePath(QStringLiteral("./good.qby")), defaults, prompter);
+    EXPECT_TRUE(read.loaded);
+    EXPECT_EQ(read.path, good);
+    EXPECT_EQ(document.path(), good);
+    EXPECT_EQ(loading, (QStringList{broken, good}));
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.isTouched());
+    EXPECT_TRUE(document.model().shapes.isLive(1));
 }
 
 TEST(EntityNouns, NameEveryKind)

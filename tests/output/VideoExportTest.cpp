@@ -26,13 +26,13 @@ protected:
     }
 
     // The export as the window runs it, after the composition for the view.
-    VideoExportResult exportRoll(CreditsModel &model, const QString &target, VideoExportOptions options)
+    ExportResult exportRoll(CreditsModel &model, const QString &target, VideoExportOptions options)
     {
         composer.emplace(model);
         composer->compose(ComposeOptions::view());
         VideoExport exporter(model, *composer, prompter, options);
         running = &exporter;
-        const VideoExportResult result = exporter.run(target, progress);
+        const ExportResult result = exporter.run(target, progress);
         running = nullptr;
         // The view's composition again, opaque, whatever the export made.
         EXPECT_EQ(composer->modelImage().format(), QImage::Format_RGB32);
@@ -58,7 +58,7 @@ TEST_F(VideoExportTest, ACompletedExportHoldsEveryPlannedFrameAndSaysSo)
 {
     CreditsModel model = creditsRoll({quickRoll}, VideoFormat::Ntsc, AspectRatio::FourThree);
     const QString file = pathOf(QStringLiteral("roll.mp4"));
-    const VideoExportResult result = exportRoll(model, file, options(VideoCodec::H264));
+    const ExportResult result = exportRoll(model, file, options(VideoCodec::H264));
     EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
     EXPECT_EQ(result.outcome, ExportOutcome::Completed);
     EXPECT_EQ(result.statusText,
@@ -79,9 +79,9 @@ TEST_F(VideoExportTest, ACancelKeepsTheFramesSoFarInACompleteFile)
     const QString file = pathOf(QStringLiteral("roll.mov"));
     progress.afterFrames = [this](int frames) {
         if (frames == 5)
-            running->ProgressBreak();
+            running->cancel();
     };
-    const VideoExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
+    const ExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
     EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
     EXPECT_TRUE(result.statusText.isEmpty());
     EXPECT_TRUE(prompter.empty());
@@ -96,7 +96,7 @@ TEST_F(VideoExportTest, ARollWithoutFramesMakesNoFile)
     Pan hidden = quickRoll;
     hidden.hide = true;
     CreditsModel model = creditsRoll({hidden});
-    const VideoExportResult result =
+    const ExportResult result =
         exportRoll(model, pathOf(QStringLiteral("roll_%05d.png")), options(VideoCodec::PngSequence));
     EXPECT_EQ(result.outcome, ExportOutcome::NoFrames);
     EXPECT_EQ(prompter.texts(), std::vector<QString>{noFramesMessage()});
@@ -107,7 +107,7 @@ TEST_F(VideoExportTest, AFileThatCannotBeMadeIsToldAndNotSaved)
 {
     CreditsModel model = creditsRoll({quickRoll});
     const QString file = pathOf(QStringLiteral("missing/roll.mov"));
-    const VideoExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
+    const ExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     EXPECT_TRUE(result.statusText.isEmpty());
     EXPECT_EQ(result.framesAdded, 0);

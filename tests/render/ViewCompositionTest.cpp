@@ -19,8 +19,8 @@ namespace {
 // A view's band of model pixels at a pixel ratio.
 QImage viewBand(ViewComposition &view, const ProjectSettings &settings, int position, double ratio)
 {
-    const int rows = ViewHeight(settings);
-    QImage band(static_cast<int>(std::lround(ModelWidth * ratio)),
+    const int rows = viewHeight(settings);
+    QImage band(static_cast<int>(std::lround(modelWidth * ratio)),
                 static_cast<int>(std::lround(rows * ratio)), QImage::Format_RGB32);
     band.setDevicePixelRatio(ratio);
     band.fill(Qt::magenta);
@@ -84,7 +84,7 @@ TEST(ViewComposition, AtRatioOneTheBandIsTheModelImages)
 {
     ComposedView composed(blockModel());
     for (int position : {0, 333, 1200}) {
-        QImage expected(ModelWidth, ViewHeight(composed.model.settings), QImage::Format_RGB32);
+        QImage expected(modelWidth, viewHeight(composed.model.settings), QImage::Format_RGB32);
         expected.fill(colourToRgb(backgroundColour(composed.model.settings)));
         copyBand(composed.composer.modelImage(), position, expected);
         EXPECT_EQ(composed.band(position, 1), expected) << position;

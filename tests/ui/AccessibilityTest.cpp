@@ -2,7 +2,7 @@
 #include "QtPrinters.h"
 #include "FileBytes.h"
 #include "ui/editor/ClickableLabel.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -58,7 +58,7 @@ protected:
 TEST_F(Accessibility, EveryControlTheKeyboardReachesHasAName)
 {
     EXPECT_EQ(unnamedControls(form.get()), QStringList());
-    EXPECT_EQ(unnamedControls(form->pictureForm()), QStringList());
+    EXPECT_EQ(unnamedControls(form->separateView()), QStringList());
 
     showTab(EntityKind::Picture);
     pickRow(EntityKind::Picture, 0);

@@ -3,7 +3,7 @@
 #include "ui/editor/ClickableLabel.h"
 #include "ui/tools/CropForm.h"
 #include "ui/tools/ToolPictureArea.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ TEST_F(HiDpi, TheViewDrawsInDevicePixelsWhilePositionsStayInModelPixels)
     const int shape = addShape(QStringLiteral("300"));
     form->setScrollPosition(250);
     ViewPicture *view = form->mainView();
-    const int rows = ViewHeight(form->model().settings);
+    const int rows = viewHeight(form->model().settings);
     EXPECT_EQ(view->size(), QSize(720, rows));
     EXPECT_EQ(view->band().size(), QSize(1440, 2 * rows));
     EXPECT_EQ(view->band().devicePixelRatio(), 2);
@@ -76,9 +76,9 @@ TEST_F(HiDpi, TheSeparateViewWindowDrawsAtTheScreensScaleToo)
 {
     addShape(QStringLiteral("300"));
     click(QStringLiteral("menuV"));
-    ViewPicture *view = form->pictureForm()->picture();
+    ViewPicture *view = form->separateView()->picture();
     ASSERT_TRUE(view->isVisible());
-    EXPECT_EQ(view->band().size(), QSize(1440, 2 * ViewHeight(form->model().settings)));
+    EXPECT_EQ(view->band().size(), QSize(1440, 2 * viewHeight(form->model().settings)));
     click(QStringLiteral("menuV"));
 }
 

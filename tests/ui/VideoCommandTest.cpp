@@ -1,7 +1,8 @@
 #include "ui/export/VideoCommand.h"
 #include "VideoTools.h"
 #include "WindowFixture.h"
-#include "ui/export/AviProgressForm.h"
+#include "ui/ButtonNames.h"
+#include "ui/export/ExportProgressWindow.h"
 #include "ui/export/VideoExportDialog.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ protected:
     // Runs File > Export Video with the dialog's answer and the chosen file; `step` runs with
     // the progress window whenever the export lets events run, until it returns true.
     void exportVideo(const DialogAnswer &answer, const QString &file,
-                     const std::function<bool(AviProgressForm &)> &step = {})
+                     const std::function<bool(ExportProgressWindow &)> &step = {})
     {
         scriptDialog(answer);
         if (!file.isEmpty())
@@ -103,7 +104,7 @@ protected:
         EXPECT_EQ(dialogs.unansweredScript(), 0);
     }
 
-    QString label(const AviProgressForm &window, const char *name) const
+    QString label(const ExportProgressWindow &window, const char *name) const
     {
         return window.findChild<QLabel *>(QLatin1String(name))->text();
     }
@@ -115,7 +116,7 @@ TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
 {
     scrollBar()->setValue(40);
     int samples = 0;
-    exportVideo({0, 23}, path(QStringLiteral("roll")), [&](AviProgressForm &window) {
+    exportVideo({0, 23}, path(QStringLiteral("roll")), [&](ExportProgressWindow &window) {
         ++samples;
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Export Video"));
         EXPECT_EQ(label(window, "lblFilename"), QStringLiteral("roll.mp4"));
@@ -192,11 +193,11 @@ TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
 
 TEST_F(ExportVideo, CancelInTheProgressWindowKeepsAShorterProResFile)
 {
-    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](AviProgressForm &window) {
+    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](ExportProgressWindow &window) {
         if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
             return false;
         EXPECT_EQ(label(window, "lblOutputFormat"), QStringLiteral("ProRes 4444 video (MOV)"));
-        window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        window.findChild<QPushButton *>(buttonNames::progressCancel)->click();
         return true;
     });
     EXPECT_TRUE(prompter.empty());
@@ -220,7 +221,8 @@ TEST_F(ExportVideo, RefusalsAndCancelledDialogsWriteNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty());
 
     // Without pan controls.
-    form->model().panControls.clear();
+    removeAll(EntityKind::PanControl);
+    markUnmodified();
     click(QStringLiteral("menuExportVideo"));
     EXPECT_EQ(prompter.texts(), std::vector<QString>{noPanControlForVideoMessage()});
 }

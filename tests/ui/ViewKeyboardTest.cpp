@@ -108,7 +108,7 @@ TEST_F(ViewKeyboard, KeysScrollTheFocusedView)
     startTall();
     form->setScrollPosition(100);
     view()->setFocus();
-    const int screen = ViewHeight(form->model().settings);
+    const int screen = viewHeight(form->model().settings);
     key(view(), Qt::Key_Down);
     EXPECT_EQ(form->scrollPosition(), 120);
     EXPECT_EQ(status(), QStringLiteral("    120"));
@@ -134,7 +134,7 @@ TEST_F(ViewKeyboard, AltWithTheListKeysScrollsTheViewAndKeepsTheRow)
     shapes->setFocus();
     form->setScrollPosition(0);
     key(shapes, Qt::Key_PageDown, Qt::AltModifier);
-    EXPECT_EQ(form->scrollPosition(), ViewHeight(form->model().settings));
+    EXPECT_EQ(form->scrollPosition(), viewHeight(form->model().settings));
     key(shapes, Qt::Key_End, Qt::AltModifier);
     EXPECT_EQ(form->scrollPosition(), scrollBar()->maximum());
     key(shapes, Qt::Key_Up, Qt::AltModifier);
@@ -214,7 +214,7 @@ TEST_F(ViewKeyboard, TheSelectedEntityIsOutlinedOnScreenOnly)
     QImage frame(720, 100, QImage::Format_RGB32);
     copyBand(form->composer().modelImage(), 250, frame);
     EXPECT_EQ(frame, band.copy(0, 0, 720, 100));
-    form->redrawModel();
+    form->redraw();
 
     // The View menu turns it off; another tab outlines its own entity.
     action(QStringLiteral("menuOutlineSelection"))->trigger();

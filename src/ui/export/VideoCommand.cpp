@@ -2,6 +2,7 @@
 
 #include "ExportRun.h"
 #include "VideoExportDialog.h"
+#include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/VideoTarget.h"
 #include "platform/VideoWriter.h"
@@ -16,21 +17,15 @@ namespace quillaby {
 
 namespace {
 
-struct SaveDialogFormat
-{
-    QString filter;
-    QString extension;
-};
-
-SaveDialogFormat saveDialogFormat(VideoCodec codec)
+FileKind fileKindOf(VideoCodec codec)
 {
     switch (codec) {
     case VideoCodec::ProRes4444:
-        return {QStringLiteral("QuickTime Movies (*.mov)|*.mov|All Files (*.*)|*.*"), QStringLiteral("mov")};
+        return FileKind::QuickTimeVideo;
     case VideoCodec::PngSequence:
-        return {QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*"), QStringLiteral("png")};
+        return FileKind::PngPictures;
     default:
-        return {QStringLiteral("MP4 Videos (*.mp4)|*.mp4|All Files (*.*)|*.*"), QStringLiteral("mp4")};
+        return FileKind::Mp4Video;
     }
 }
 
@@ -56,10 +51,7 @@ QString noPanControlForVideoMessage()
 
 QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec)
 {
-    const QString extension = QLatin1Char('.') + saveDialogFormat(codec).extension;
-    QString name = chosenName;
-    if (filterIndex == 0 && !name.endsWith(extension, Qt::CaseInsensitive))
-        name += extension;
+    const QString name = fixedFileName(fileKindOf(codec), chosenName, filterIndex);
     if (codec == VideoCodec::PngSequence)
         return pngSequencePattern(name, QFileInfo(name).completeBaseName());
     return name;
@@ -74,7 +66,7 @@ VideoCommand::VideoCommand(const CreditsModel &model, Composer &composer, Prompt
 
 void VideoCommand::exportVideo()
 {
-    if (m_progressForm)
+    if (m_progressWindow)
         return;
     if (m_model.panControls.liveCount() == 0) {
         m_prompter.warning(noPanControlForVideoMessage());
@@ -98,9 +90,7 @@ bool VideoCommand::chooseOptions()
 // What the export writes; nothing when the user cancels or keeps an existing file.
 std::optional<QString> VideoCommand::chooseTarget()
 {
-    const SaveDialogFormat format = saveDialogFormat(m_options.codec);
-    const std::optional<FileChoice> choice =
-        m_fileDialog.save(QStringLiteral("Name of Video File"), format.filter, 0, format.extension);
+    const std::optional<FileChoice> choice = m_fileDialog.save(fileKindOf(m_options.codec));
     if (!choice)
         return std::nullopt;
     const QString target = videoTargetName(choice->path, choice->filterIndex, m_options.codec);
@@ -118,10 +108,10 @@ std::optional<QString> VideoCommand::chooseTarget()
 void VideoCommand::runExport(const QString &target)
 {
     VideoExport exporter(m_model, m_composer, m_prompter, m_options);
-    AviProgressForm progress(
-        target, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent(),
+    ExportProgressWindow progress(
+        target, [&exporter] { exporter.cancel(); }, m_prompter, m_window.outputParent(),
         progressTexts(m_options.codec));
-    runWithProgress(m_window, exporter, progress, m_progressForm, target);
+    runWithProgress(m_window, exporter, progress, m_progressWindow, target);
 }
 
 } // namespace quillaby

@@ -4,7 +4,7 @@
 
 namespace quillaby {
 
-class AviProgressForm;
+class ExportProgressWindow;
 class Dialogs;
 class FileCommands;
 class FileDialog;
@@ -24,7 +24,7 @@ public:
     void exportVideo();
 
     // The progress window while an export runs; null otherwise.
-    AviProgressForm *progressForm() const { return m_progressForm; }
+    ExportProgressWindow *progressWindow() const { return m_progressWindow; }
     const VideoExportOptions &options() const { return m_options; }
 
 private:
@@ -40,7 +40,7 @@ private:
     FileCommands &m_fileCommands;
     OutputWindow &m_window;
     VideoExportOptions m_options;
-    AviProgressForm *m_progressForm = nullptr;
+    ExportProgressWindow *m_progressWindow = nullptr;
 };
 
 // Shown (warning icon) when the pan-control list is empty:

@@ -62,7 +62,7 @@ QString judderLine(const PanControl &pan, const RollSpeed &speed)
 QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings)
 {
     if (size.isDvd())
-        return QStringLiteral("DVD (720 × %1)").arg(FrameHeight(settings));
+        return QStringLiteral("DVD (720 × %1)").arg(frameHeight(settings));
     const QString name = size.frame.height() >= 2160   ? QStringLiteral("4K UHD")
                          : size.frame.height() >= 1080 ? QStringLiteral("Full HD")
                                                        : QStringLiteral("HD");

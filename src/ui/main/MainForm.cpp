@@ -30,8 +30,8 @@
 #include "ui/tools/PictureTools.h"
 #include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
-#include "ui/view/PictureForm.h"
 #include "ui/view/SelectionOutline.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewKeys.h"
 #include "ui/view/ViewPicture.h"
@@ -85,7 +85,7 @@ QLabel *createStatusLine(QWidget *parent)
 
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
-      m_model(m_document.model()), m_composer(m_model), m_viewComposition(m_model, m_composer),
+      m_composer(m_document.model()), m_viewComposition(m_document.model(), m_composer),
       m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
       m_fileDialog(services.dialogs, initialFileDialogName())
 {
@@ -147,8 +147,8 @@ void MainForm::createViews(QWidget *central)
 {
     m_picture = new ViewPicture(central);
     m_scrollBar = createViewScrollBar(central);
-    m_pictureForm = new PictureForm(this);
-    applyFormBackground(m_pictureForm);
+    m_separateView = new SeparateViewWindow(this);
+    applyFormBackground(m_separateView);
 }
 
 void MainForm::connectFileMenu()
@@ -178,17 +178,21 @@ void MainForm::connectDocument()
     });
     connect(&m_document, &ProjectDocument::contentChanged, this, &MainForm::contentChanged);
     connect(&m_document, &ProjectDocument::modifiedChanged, this, &MainForm::updateFileMenu);
+    connect(&m_document, &ProjectDocument::touchedChanged, this, &MainForm::updateFileMenu);
     connect(&m_document, &ProjectDocument::pathChanged, this, &MainForm::setCaption);
+    connect(&m_document, &ProjectDocument::reset, this, &MainForm::projectReset);
+    connect(&m_document, &ProjectDocument::loading, this, &MainForm::readingStarts);
+    connect(&m_document, &ProjectDocument::saved, this, &MainForm::projectSaved);
     connect(&m_document.history(), &QUndoStack::indexChanged, this, &MainForm::updateEditMenu);
 }
 
 void MainForm::connectOutputCommands(Printers *printers)
 {
     auto &window = static_cast<OutputWindow &>(*this);
-    m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
+    m_bmpCommands = std::make_unique<BmpCommands>(model(), m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
-        std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
-    m_videoCommand = std::make_unique<VideoCommand>(m_model, m_composer, m_prompter, m_dialogs, m_fileDialog,
+        std::make_unique<AviCommand>(model(), m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+    m_videoCommand = std::make_unique<VideoCommand>(model(), m_composer, m_prompter, m_dialogs, m_fileDialog,
                                                     *m_fileCommands, window);
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
@@ -209,12 +213,14 @@ void MainForm::connectOutputCommands(Printers *printers)
 
 void MainForm::connectSettingsMenu()
 {
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
-            [this] { m_editor->outputFormatChanged(); });
+    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, [this] {
+        layOutView();
+        redraw();
+        m_editor->outputFormatChanged();
+    });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
-        redrawModel();
+        redraw();
     });
     connect(m_settingsMenu, &SettingsMenu::separateWindowToggled, this, &MainForm::setSeparateWindow);
 }
@@ -223,7 +229,7 @@ void MainForm::connectToolsAndHelp()
 {
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
     m_pictureTools = std::make_unique<PictureTools>(
-        PictureTools::Services{m_model, *m_editor, m_prompter, m_dialogs, m_help, this});
+        PictureTools::Services{model(), *m_editor, m_prompter, m_dialogs, m_help, this});
     createOffsetTool();
     connect(m_menus.pictureCrop, &QAction::triggered, this, &MainForm::openCropTool);
     connect(m_menus.pictureTransparent, &QAction::triggered, this, &MainForm::openTransparencyTool);
@@ -247,15 +253,11 @@ void MainForm::connectToolsAndHelp()
 void MainForm::connectCreditsCommands()
 {
     // An import and a fit are each one step of the document.
-    m_importCredits = std::make_unique<ImportCreditsCommand>(
-        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, this, [this](const ImportPlan &plan) {
-            m_document.changeEntities(QStringLiteral("Import Credits"), importChanges(m_model, plan));
-        });
+    m_importCredits = std::make_unique<ImportCreditsCommand>(m_document, m_composer, m_prompter, m_dialogs,
+                                                             m_fileDialog, this);
     m_fitDuration = std::make_unique<FitDurationCommand>(
-        m_model, m_composer, m_dialogs, this, [this](const std::vector<PanSpeed> &speeds) {
-            m_document.changeEntities(QStringLiteral("Fit Roll to Duration"),
-                                      panSpeedChanges(m_model, speeds));
-        });
+        model(), m_composer, m_dialogs, this,
+        [this](const std::vector<PanSpeed> &speeds) { m_document.apply(fitPanSpeedsEdit(model(), speeds)); });
     // Like the editor's Apply, they change nothing while the roll plays.
     const auto run = [this](auto command) {
         if (isSimulationPlaying())
@@ -273,43 +275,37 @@ void MainForm::createOffsetTool()
 {
     // Each Apply of the offset is a step of its own.
     m_offsetTool = std::make_unique<VerticalOffsetTool>(
-        *this, *m_editor, this, [this](const std::vector<EntityMove> &moves) {
-            std::vector<EntityChange> changes;
-            for (const EntityMove &move : moves) {
-                if (const std::optional<EntityRecord> record = recordAt(m_model, move.kind, move.slot))
-                    changes.push_back({move.kind, move.slot, withTopRow(*record, move.v)});
-            }
-            m_document.changeEntities(QStringLiteral("Vertical Offset"), changes);
-        });
+        *this, *m_editor, this,
+        [this](const std::vector<EntityMove> &moves) { m_document.apply(moveEntitiesEdit(model(), moves)); });
     connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
 void MainForm::connectViews()
 {
     FileCommands *commands = m_fileCommands.get();
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()})
+    for (ViewPicture *view : {m_picture, m_separateView->picture()})
         connect(view, &ViewPicture::filesDropped, this,
                 [commands](const QStringList &files) { commands->openDropped(files); });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainForm::scrollChanged);
     // The separate window's scroll bar moves the view; it follows the main one in scrollChanged.
-    connect(m_pictureForm->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
-    connect(m_pictureForm, &PictureForm::closeRefused, this, [this] { setSeparateWindow(false); });
+    connect(m_separateView->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_separateView, &SeparateViewWindow::closeRefused, this, [this] { setSeparateWindow(false); });
     m_mousePlacer = new MousePlacer(
         *this, *m_editor, [this] { scrollChanged(scrollPosition()); }, this);
     m_mousePlacer->addView(m_picture);
-    m_mousePlacer->addView(m_pictureForm->picture());
+    m_mousePlacer->addView(m_separateView->picture());
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
     m_selectionOutline = std::make_unique<SelectionOutline>([this] { return selectedEntityAreas(); });
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()}) {
+    for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
         view->addOverlay(m_selectionOutline.get());
         // A band drawn for another screen's pixel ratio is drawn anew.
         connect(view, &ViewPicture::bandOutdated, this, &MainForm::repaintView);
     }
     connect(m_menus.outlineSelection, &QAction::toggled, this, [this] { activeView()->update(); });
     m_scrollBar->setAccessibleName(tr("View position"));
-    m_pictureForm->scrollBar()->setAccessibleName(tr("View position"));
+    m_separateView->scrollBar()->setAccessibleName(tr("View position"));
     connectViewKeys();
 }
 
@@ -318,7 +314,7 @@ void MainForm::connectViews()
 void MainForm::connectViewKeys()
 {
     m_viewKeys = new ViewKeyScroll([this](ViewStep step) { scrollByKey(step); }, this);
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()})
+    for (ViewPicture *view : {m_picture, m_separateView->picture()})
         m_viewKeys->addScroller(view, Qt::NoModifier);
     for (QListWidget *list : m_editor->tabs()->findChildren<QListWidget *>())
         m_viewKeys->addScroller(list, ViewKeyScroll::listModifier);
@@ -328,9 +324,9 @@ void MainForm::createSimulation()
 {
     auto *frame = new SimulationFrame(nullptr);
     m_editor->addSimulationControls(frame);
-    m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
+    m_simulation = new Simulation(model(), m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
-    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_pictureForm)}) {
+    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_separateView)}) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_Escape), window);
         key->setEnabled(false);
         connect(key, &QShortcut::activated, this, &MainForm::endSimulation);
@@ -365,7 +361,7 @@ void MainForm::openCommandLine(const QStringList &arguments)
 
 ViewPicture *MainForm::activeView() const
 {
-    return separateWindowOn() ? m_pictureForm->picture() : m_picture;
+    return separateWindowOn() ? m_separateView->picture() : m_picture;
 }
 
 bool MainForm::separateWindowOn() const
@@ -387,26 +383,20 @@ QString MainForm::captionFor(const QString &projectPath)
 
 // ---- The model and the view
 
-void MainForm::RefreshPicture()
-{
-    layOutView();
-    redrawModel();
-}
-
 void MainForm::layOutView()
 {
-    const int viewHeight = ViewHeight(m_model.settings);
+    const int rows = viewHeight(model().settings);
     const bool separate = separateWindowOn();
     if (separate) {
-        m_pictureForm->setViewHeight(viewHeight);
-        m_pictureForm->showView();
+        m_separateView->setViewHeight(rows);
+        m_separateView->showView();
     } else {
-        m_pictureForm->hide();
+        m_separateView->hide();
     }
     m_picture->setVisible(!separate);
     m_scrollBar->setVisible(!separate);
 
-    const MainFormLayout layout = mainFormLayout(separate ? 0 : viewHeight);
+    const MainFormLayout layout = mainFormLayout(separate ? 0 : rows);
     m_picture->setGeometry(layout.view);
     m_scrollBar->setGeometry(layout.scrollBar);
     m_editor->tabs()->setGeometry(layout.tabs);
@@ -454,11 +444,11 @@ void MainForm::contentChanged()
     // As after an Apply: a text field, picture or shape that a step of its own stored comes into view.
     if (m_lastStep.size() == 1) {
         const EntitySlot entity = m_lastStep.front();
-        const std::optional<int> top = m_model.topRow(entity.kind, entity.slot);
+        const std::optional<int> top = model().topRow(entity.kind, entity.slot);
         if (top && entity.kind != EntityKind::PanControl)
             m_revealV = *top;
     }
-    redrawModel();
+    redraw();
 }
 
 void MainForm::undo()
@@ -482,14 +472,10 @@ void MainForm::undoOrRedo(void (ProjectDocument::*step)())
         m_editor->showChanges(m_lastStep);
 }
 
-void MainForm::redrawModel()
+void MainForm::redraw()
 {
-    // While the roll plays the view keeps the look of the video.
-    redrawView(!m_simulation->isPlaying());
-}
-
-void MainForm::redrawView(bool pageGuides)
-{
+    // While the roll plays the view has the look of the video: no page guides.
+    const bool pageGuides = !m_simulation->isPlaying();
     applyComposition(m_composer.compose({.pageGuides = pageGuides}));
     m_viewComposition.modelComposed(pageGuides);
     repaintView();
@@ -497,7 +483,7 @@ void MainForm::redrawView(bool pageGuides)
 
 void MainForm::applyComposition(const CompositionResult &result)
 {
-    m_pictureForm->scrollBar()->setMaximum(result.scrollMaximum);
+    m_separateView->scrollBar()->setMaximum(result.scrollMaximum);
     m_scrollBar->setMaximum(result.scrollMaximum);
     const ViewScroll view = revealAfterComposition(result, {scrollPosition(), m_revealV});
     m_revealV = view.revealV;
@@ -511,8 +497,8 @@ void MainForm::repaintView()
     if (m_viewHeld)
         return;
     ViewPicture *view = activeView();
-    QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)), view->pixelRatio());
-    m_bandPainter.draw(m_viewComposition, scrollPosition(), m_model.settings, m_simulation->isPlaying(),
+    QImage &band = view->band(QSize(modelWidth, viewHeight(model().settings)), view->pixelRatio());
+    m_bandPainter.draw(m_viewComposition, scrollPosition(), model().settings, m_simulation->isPlaying(),
                        band);
     view->setBandTop(scrollPosition());
     // The roll plays as the video shows it, without marks.
@@ -522,9 +508,9 @@ void MainForm::repaintView()
 
 void MainForm::clearViews()
 {
-    const QColor background = colourToQColor(backgroundColour(m_model.settings));
+    const QColor background = colourToQColor(backgroundColour(model().settings));
     m_picture->clear(background);
-    m_pictureForm->picture()->clear(background);
+    m_separateView->picture()->clear(background);
 }
 
 int MainForm::scrollPosition() const
@@ -539,8 +525,8 @@ void MainForm::setScrollPosition(int position)
 
 void MainForm::scrollChanged(int position)
 {
-    const QSignalBlocker blocker(m_pictureForm->scrollBar());
-    m_pictureForm->scrollBar()->setValue(position);
+    const QSignalBlocker blocker(m_separateView->scrollBar());
+    m_separateView->scrollBar()->setValue(position);
     showStatus(QStringLiteral("    ") + QString::number(position));
     repaintView();
 }
@@ -553,7 +539,7 @@ void MainForm::scrollByWheel(int rotation)
 
 void MainForm::scrollByKey(ViewStep step)
 {
-    setScrollPosition(steppedScrollPosition(scrollPosition(), step, ViewHeight(m_model.settings),
+    setScrollPosition(steppedScrollPosition(scrollPosition(), step, viewHeight(model().settings),
                                             m_scrollBar->minimum(), m_scrollBar->maximum()));
 }
 
@@ -564,7 +550,7 @@ std::vector<QRect> MainForm::selectedEntityAreas() const
     const auto kind = static_cast<EntityKind>(m_editor->tabs()->currentIndex());
     if (kind < EntityKind::TextMode || kind > EntityKind::PanControl)
         return {};
-    return entityAreas(m_model, m_composer.lastResult(), kind, m_editor->currentSlot(kind));
+    return entityAreas(model(), m_composer.lastResult(), kind, m_editor->currentSlot(kind));
 }
 
 void MainForm::setSeparateWindow(bool on)
@@ -572,7 +558,8 @@ void MainForm::setSeparateWindow(bool on)
     m_settingsMenu->separateWindow()->setChecked(on);
     writeSeparateWindow(m_settingsFile, on);
     clearViews();
-    RefreshPicture();
+    layOutView();
+    redraw();
 }
 
 // ---- Outputs
@@ -607,12 +594,9 @@ void MainForm::showStatus(const QString &text)
 
 void MainForm::updateFileMenu()
 {
-    const bool modified = m_document.isModified();
-    if (modified)
-        m_projectTouched = true;
-    m_menus.save->setEnabled(modified);
-    m_menus.newProject->setEnabled(m_projectTouched);
-    m_menus.saveAs->setEnabled(m_projectTouched);
+    m_menus.save->setEnabled(m_document.isModified());
+    m_menus.newProject->setEnabled(m_document.isTouched());
+    m_menus.saveAs->setEnabled(m_document.isTouched());
 }
 
 // Undo and Redo name their step; both wait while a tab edits, the roll plays or an output runs.
@@ -666,7 +650,7 @@ int MainForm::modelHeight() const
 
 void MainForm::setSeparateScrollBarEnabled(bool enabled)
 {
-    m_pictureForm->scrollBar()->setEnabled(enabled);
+    m_separateView->scrollBar()->setEnabled(enabled);
 }
 
 void MainForm::currentEntityChanged()
@@ -713,7 +697,7 @@ void MainForm::showRecentFiles()
 
 void MainForm::setBusy(bool busy)
 {
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()}) {
+    for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
         if (busy)
             view->setCursor(Qt::WaitCursor);
         else
@@ -732,24 +716,24 @@ void MainForm::showAbout()
 void MainForm::startNewProject()
 {
     endSimulation();
-    newProjectStarted(quillaby::startNewProject(m_model, m_settingsFile));
+    m_document.newProject(completeNewProjectDefaults(m_settingsFile));
+    showStatus(newProjectStatusText());
 }
 
-void MainForm::newProjectStarted(const EditorDefaults &editorDefaults)
+void MainForm::openProject(const QString &path)
 {
-    m_document.startHistory(QString());
-    m_editor->applyNewProjectDefaults(editorDefaults);
-    m_editor->forgetCurrentEntities();
-    m_editor->rebuildLists();
-    m_revealV = -1;
-    setCaption();
-    m_settingsMenu->showSettings();
-    layOutView();
-    redrawModel();
-    m_editor->cancelEditing();
-    m_projectTouched = false;
-    showStatus(newProjectStatusText());
-    updateFileMenu();
+    endSimulation();
+    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
+    const LoadResult result = m_document.load(path, defaults, m_prompter);
+    setBusy(false);
+    if (!result.loaded) {
+        // A project that cannot be read leaves an empty new project, as if
+        // the reading had started from one.
+        m_document.newProject(defaults);
+        showStatus(loadCancelledStatusText(result.path));
+        return;
+    }
+    showStatus(loadedStatusText(result.path));
 }
 
 void MainForm::readingStarts(const QString &path)
@@ -760,27 +744,16 @@ void MainForm::readingStarts(const QString &path)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void MainForm::openProject(const QString &path)
+// A new project, or one read from a file: the editor starts from its defaults
+// and its lists, and the view shows the project's first content near its top.
+void MainForm::projectReset()
 {
-    endSimulation();
-    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
-    finishLoad(loadProject(path, m_model, {defaults, m_prompter, this}));
-}
-
-void MainForm::finishLoad(const LoadResult &result)
-{
-    if (!result.loaded) {
-        setBusy(false);
-        showStatus(loadCancelledStatusText(result.path));
-        return;
-    }
-    m_document.startHistory(result.path);
-    setCaption();
-    if (m_recentFiles.add(result.path))
-        showRecentFiles();
-    m_projectTouched = true;
+    m_stepEntities.clear();
+    m_lastStep.clear();
+    m_editor->applyNewProjectDefaults(m_document.editorDefaults());
+    m_editor->forgetCurrentEntities();
     m_editor->rebuildLists();
-    m_settingsMenu->showSettings();
+    m_revealV = -1;
     layOutView();
     applyComposition(m_composer.compose(ComposeOptions::view()));
     m_viewComposition.modelComposed(true);
@@ -788,20 +761,21 @@ void MainForm::finishLoad(const LoadResult &result)
     setScrollPosition(modelTop > loadScrollMargin ? modelTop - loadScrollMargin : 0);
     repaintView();
     m_editor->cancelEditing();
-    m_editor->selectFirstRows();
-    setBusy(false);
-    showStatus(loadedStatusText(result.path));
+    // A project read from a file shows the first entity of each kind and goes among the recent files.
+    if (!m_document.path().isEmpty()) {
+        m_editor->selectFirstRows();
+        if (m_recentFiles.add(m_document.path()))
+            showRecentFiles();
+    }
+    setCaption();
     updateFileMenu();
 }
 
 void MainForm::projectSaved(const QString &path)
 {
-    m_document.markSaved(path);
     if (m_recentFiles.add(path))
         showRecentFiles();
     showStatus(projectSavedStatusText(path));
-    setCaption();
-    updateFileMenu();
 }
 
 void MainForm::closeWithoutAsking()
@@ -822,7 +796,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         return;
     }
     m_askOnClose = false;
-    m_pictureForm->hide();
+    m_separateView->hide();
     event->accept();
 }
 

@@ -27,13 +27,13 @@ struct MainFormLayout
 MainFormLayout mainFormLayout(int viewHeight);
 
 // The separate view window: the view and its scroll bar fill it.
-struct PictureFormLayout
+struct SeparateViewLayout
 {
     QRect view;
     QRect scrollBar;
     QSize client;
 };
-PictureFormLayout pictureFormLayout(int viewHeight);
+SeparateViewLayout separateViewLayout(int viewHeight);
 
 // The client area a window takes on a screen that leaves it `room`: all of
 // `client` where it fits; else as much as fits, the rest scrolling, with room

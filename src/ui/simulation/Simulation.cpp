@@ -157,7 +157,7 @@ void Simulation::play(double frameRate)
 {
     // The look of the roll from the first position on: no page guides, the AVI background.
     setState(State::Playing);
-    m_host.redrawView(false);
+    m_host.redraw();
     m_frame.progress()->fill(100);
     enableButton();
     m_frame.showPlaying(true);
@@ -193,7 +193,7 @@ void Simulation::stop()
     m_timer->stop();
     setState(State::Ending);
     QCoreApplication::processEvents();
-    m_host.redrawView(true);
+    m_host.redraw();
     m_frame.progress()->fill(0);
     m_host.setSeparateScrollBarEnabled(true);
     m_frame.showPlaying(false);

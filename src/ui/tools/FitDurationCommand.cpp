@@ -12,16 +12,6 @@ FitDurationCommand::FitDurationCommand(const CreditsModel &model, const Composer
     : m_model(model), m_composer(composer), m_dialogs(dialogs), m_parent(parent), m_commit(std::move(commit))
 {}
 
-std::vector<EntityChange> panSpeedChanges(const CreditsModel &model, const std::vector<PanSpeed> &speeds)
-{
-    CreditsModel after = model;
-    applyPanSpeeds(after, speeds);
-    std::vector<EntityChange> changes;
-    for (const PanSpeed &speed : speeds)
-        changes.push_back({EntityKind::PanControl, speed.slot, EntityRecord(after.panControls[speed.slot])});
-    return changes;
-}
-
 QString FitDurationCommand::fitDuration()
 {
     FitDurationDialog dialog(m_model, m_composer.lastResult().modelHeight, frameRate(m_model.settings),

@@ -14,7 +14,7 @@ class Dialogs;
 
 // Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for
 // the roll as the view's composition measures it, and hands the fitted speeds
-// to commit, which sets them as one step.
+// to commit, which sets them as one step (fitPanSpeedsEdit).
 class FitDurationCommand
 {
 public:
@@ -33,8 +33,5 @@ private:
     QWidget *m_parent;
     Commit m_commit;
 };
-
-// The pan controls of the project with the speeds given.
-std::vector<EntityChange> panSpeedChanges(const CreditsModel &model, const std::vector<PanSpeed> &speeds);
 
 } // namespace quillaby
