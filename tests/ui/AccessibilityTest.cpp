@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
-#include "QtPrinters.h"
 #include "FileBytes.h"
+#include "QtPrinters.h"
 #include "ui/editor/ClickableLabel.h"
 #include "ui/view/SeparateViewWindow.h"
 

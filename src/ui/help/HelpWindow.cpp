@@ -67,7 +67,8 @@ void nameIconButtons(QWidget *root)
 void namePagingButtons(QWidget *results)
 {
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
-    const QStringList names{HelpWindow::tr("First page of results"), HelpWindow::tr("Previous page of results"),
+    const QStringList names{HelpWindow::tr("First page of results"),
+                            HelpWindow::tr("Previous page of results"),
                             HelpWindow::tr("Next page of results"), HelpWindow::tr("Last page of results")};
     if (buttons.size() != names.size())
         return;
