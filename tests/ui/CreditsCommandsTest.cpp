@@ -153,6 +153,42 @@ TEST_F(CreditsCommands, AFileThatIsNoTableIsRefusedBeforeTheDialog)
     EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
 }
 
+// A linked import, then the list changes on disk: the notice asks, nothing changes until Update.
+TEST_F(CreditsCommands, TheLinkedListIsUpdatedWhenTheUserSaysSo)
+{
+    EXPECT_FALSE(action(QStringLiteral("menuUpdateCredits"))->isEnabled());
+    dialogs.scriptFile(csv);
+    dialogs.onExec = [&](QDialog &dialog) {
+        EXPECT_TRUE(dialogControl<QCheckBox>(dialog, "chkImportLink")->isChecked());
+        return int(QDialog::Accepted);
+    };
+    click(QStringLiteral("menuImportCredits"));
+    EXPECT_TRUE(action(QStringLiteral("menuUpdateCredits"))->isEnabled());
+    const QByteArray imported = projectBytes();
+
+    QByteArray changed = crewList;
+    changed.replace("Jane Doe", "Jane Doe-Okafor");
+    ASSERT_TRUE(writeFileBytes(csv, changed));
+    auto *notice = form->findChild<QWidget *>(QStringLiteral("frmCreditsChanged"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000)) << "the notice shows";
+    EXPECT_EQ(projectBytes(), imported) << "nothing changes without a click";
+
+    QTest::mouseClick(button(QStringLiteral("btnCreditsUpdate")), Qt::LeftButton);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(prompter.texts(), std::vector<QString>{QStringLiteral(
+                                    "Credits updated from crew.csv: 0 rows added, 0 removed, 1 changed.")});
+    EXPECT_TRUE(projectBytes().contains("<text>Jane Doe-Okafor</text>")) << projectBytes().toStdString();
+    EXPECT_EQ(action(QStringLiteral("menuUndo"))->text(),
+              QStringLiteral("&Undo Update Credits from Spreadsheet"));
+    click(QStringLiteral("menuUndo"));
+    EXPECT_EQ(projectBytes(), imported);
+
+    // Undoing the import drops the link as well.
+    click(QStringLiteral("menuUndo"));
+    EXPECT_FALSE(action(QStringLiteral("menuUpdateCredits"))->isEnabled());
+}
+
 TEST_F(CreditsCommands, FitRollToDurationSetsTheSpeedsTheDialogShowsAndUndoRestoresThem)
 {
     const QByteArray before = projectBytes();

@@ -4,6 +4,7 @@
 #include "motion/RollSpeed.h"
 #include "render/Geometry.h"
 #include "render/OutputPage.h"
+#include "ui/style/NamedChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,9 @@ VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, const Cr
     m_judder->setObjectName(QStringLiteral("lblVideoJudder"));
     m_judder->setWordWrap(true);
 
+    nameChoice(*m_format, tr("Format"));
+    nameChoice(*m_size, tr("Frame size"));
+    nameChoice(*m_rate, tr("Frame rate"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Format:"), m_format);
     form->addRow(QStringLiteral("&Quality (CRF):"), m_quality);
