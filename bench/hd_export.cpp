@@ -9,6 +9,7 @@
 // H.264 export included.
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
+#include "model/DeliveryChoices.h"
 #include "output/RollExport.h"
 #include "output/VideoExport.h"
 #include "project/LoadProject.h"
@@ -121,11 +122,11 @@ void exportH264(benchmark::State &state, const QString &sizeKey)
         return;
     }
     SilentExportProgress progress;
-    VideoExportOptions options;
-    options.size = *videoSizeOfKey(sizeKey);
+    Delivery delivery;
+    delivery.size = *videoSizeOfKey(sizeKey);
     std::int64_t frames = 0;
     for (auto _ : state) {
-        VideoExport exporter(roll.model, roll.composer, roll.prompter, options);
+        VideoExport exporter(roll.model, roll.composer, roll.prompter, delivery);
         const VideoExportResult result =
             exporter.run(roll.folder.filePath(QStringLiteral("long.mp4")), progress);
         if (!result.saved()) {

@@ -51,7 +51,7 @@ void planRoll(benchmark::State &state, const CreditsModel &model, int modelHeigh
     SilentProgress progress;
     MotionPlanner planner(model, prompter);
     for (auto _ : state)
-        benchmark::DoNotOptimize(planner.MainFrameGen2(25, 1, modelHeight, progress));
+        benchmark::DoNotOptimize(planner.plan(25, 1, modelHeight, progress));
     state.counters["positions"] = planner.positionCount();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Delivery.h"
+
 #include <QImage>
 #include <QString>
 
@@ -47,6 +49,9 @@ struct ProjectSettings
     QString avibackground;
     QImage aviBackgroundImage;
     Direction direction = Direction::Normal;
+    // What the project is delivered as; none for a project that never chose one, which
+    // is delivered as deliveryOf (DeliveryChoices.h) says and saved as before.
+    std::optional<Delivery> delivery;
 };
 
 } // namespace quillaby

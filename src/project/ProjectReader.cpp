@@ -2,6 +2,7 @@
 
 #include "PictureNames.h"
 #include "document/SettingsCommands.h"
+#include "model/DeliveryChoices.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
@@ -108,6 +109,27 @@ void readAviBackground(const XmlElement &root, CreditsModel &model)
     chooseAviBackgroundPicture(model);
 }
 
+// What cannot be read keeps the value of a delivery never chosen.
+void readDelivery(const XmlElement &root, CreditsModel &model)
+{
+    const XmlElement element = root.firstChild(QStringLiteral("delivery"));
+    if (element.isNull())
+        return;
+    Delivery delivery;
+    if (const OptionalText size = childText(element, QStringLiteral("size")))
+        delivery.size = videoSizeOfKey(*size).value_or(delivery.size);
+    if (const OptionalText rate = childText(element, QStringLiteral("rate")); rate && !delivery.size.isDvd())
+        delivery.rate = videoRateOfKey(*rate);
+    if (const OptionalText format = childText(element, QStringLiteral("format")))
+        delivery.codec = codecOfKey(*format).value_or(delivery.codec);
+    int crf = delivery.crf;
+    readWhole(childText(element, QStringLiteral("crf")), crf);
+    if (crf >= Delivery::lowestCrf && crf <= Delivery::highestCrf)
+        delivery.crf = crf;
+    delivery.transparent = hasChild(element, QStringLiteral("transparent"));
+    model.settings.delivery = delivery;
+}
+
 void readProjectSettings(const XmlElement &root, CreditsModel &model)
 {
     readSetting(root, QStringLiteral("format"), model, chooseVideoFormat);
@@ -115,6 +137,7 @@ void readProjectSettings(const XmlElement &root, CreditsModel &model)
     readSetting(root, QStringLiteral("background"), model, chooseBackground);
     readAviBackground(root, model);
     readSetting(root, QStringLiteral("direction"), model, chooseRollDirection);
+    readDelivery(root, model);
 }
 
 // Calls read for the first `limit` elements of that name in the container, with slots 1 upward.

@@ -7,6 +7,7 @@
 #include "ViewReveal.h"
 #include "model/CreditsModel.h"
 #include "model/ModelPage.h"
+#include "model/RowSpan.h"
 
 #include <QImage>
 
@@ -36,6 +37,8 @@ struct CompositionResult
     // The drawn size of each picture with an image, by slot, at the
     // composition's stretch; 0 × 0 for the other slots.
     std::vector<DrawnSize> pictureSizes;
+    // The rows of every shown text field, picture and shape, at the composition's stretch.
+    std::vector<RowSpan> contentRows;
 
     DrawnSize pictureSize(int slot) const
     {

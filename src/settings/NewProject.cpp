@@ -163,6 +163,7 @@ void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
     choose(defaults.background, chooseBackground);
     choose(defaults.direction, chooseRollDirection);
     chooseAviBackgroundColour(model);
+    model.settings.delivery.reset();
     model.reset();
 }
 

@@ -1,6 +1,9 @@
 #include "document/ProjectDocument.h"
 
+#include "document/DeliveryEdit.h"
+#include "document/FitRollEdit.h"
 #include "document/SettingsCommands.h"
+#include "model/DeliveryChoices.h"
 #include "project/ProjectWriter.h"
 
 #include <functional>
@@ -168,11 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
+                 {}},
+        StepCase{"Delivery",
+                 [](ProjectDocument &d) {
+                     Delivery delivery;
+                     delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
+                     delivery.codec = VideoCodec::ProRes4444;
+                     EXPECT_TRUE(chooseDelivery(d, delivery));
+                 },
+                 QStringLiteral("Change Delivery"),
                  {}}),
     [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 {
+    // The delivery the project has already.
+    Delivery delivery;
+    delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
+    ASSERT_TRUE(chooseDelivery(document, delivery));
+    EXPECT_FALSE(chooseDelivery(document, delivery));
+    document.undo();
     document.model().textFields.store(2, textField(200, QStringLiteral("Shown")));
     document.model().pictures[1].hide = false;
     EXPECT_FALSE(document.unhideAll());
@@ -232,6 +250,85 @@ TEST(EntityNouns, NameEveryKind)
     EXPECT_EQ(nouns, (QStringList{QStringLiteral("text mode"), QStringLiteral("text field"),
                                   QStringLiteral("picture"), QStringLiteral("shape"),
                                   QStringLiteral("pan control")}));
+}
+
+// A fit over the fixture's two texts (100 and, moved for the test, 600) and the gap between
+// them, rolled through by its pan control.
+class FitRollEditTest : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        CreditsModel &model = document.model();
+        model.textFields[2].v = 600;
+        model.textFields[2].hide = false;
+        PanControl &pan = model.panControls[1];
+        pan.pause = 1;
+        pan.vel = 60;
+        pan.acc = 1;
+        pan.dec = 1;
+        document.startHistory(projectPath);
+    }
+
+    std::variant<FitEdit, QString> fit(FitBy by)
+    {
+        FitRequest request;
+        request.targetSeconds = 70;
+        request.by = by;
+        request.timing = {25, RowUnit::outputRows(2.25)};
+        return fitRollEdit({document.model(), 700, {{100, 200}, {600, 700}}}, request);
+    }
+};
+
+// Whichever way the time is put, the fit is one step: undo gives back the project's bytes
+// (the pan control a hold adds goes again), redo makes the fitted project again.
+TEST_F(FitRollEditTest, EveryWayIsOneStepThatUndoTakesBack)
+{
+    for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed}) {
+        SCOPED_TRACE(fitByKey(by).toStdString());
+        const QByteArray before = fileBytes(document);
+        const auto edit = fit(by);
+        ASSERT_TRUE(std::holds_alternative<FitEdit>(edit)) << std::get<QString>(edit).toStdString();
+        const FitEdit &made = std::get<FitEdit>(edit);
+        document.changeEntities(fitRollStepText(), made.changes);
+        EXPECT_EQ(document.undoText(), QStringLiteral("Fit Roll to Duration"));
+        const QByteArray after = fileBytes(document);
+        EXPECT_NE(after, before);
+
+        CreditsModel applied = document.model();
+        EXPECT_EQ(rollDuration(applied, made.result.modelHeight, made.result.timing).frames,
+                  made.result.duration.frames);
+        document.undo();
+        EXPECT_EQ(fileBytes(document), before);
+        document.redo();
+        EXPECT_EQ(fileBytes(document), after);
+        document.undo();
+    }
+}
+
+TEST_F(FitRollEditTest, TheChangesAreWhatTheFitSays)
+{
+    const FitEdit gaps = std::get<FitEdit>(fit(FitBy::Gaps));
+    ASSERT_EQ(gaps.result.gaps.size(), 1u);
+    const int grown = gaps.result.gaps.front().rows;
+    EXPECT_GT(grown, 0);
+    // The pan control's new speed, and the block below the gap moved down; nothing else.
+    ASSERT_EQ(gaps.changes.size(), 2u);
+    EXPECT_EQ(gaps.changes[0].kind, EntityKind::PanControl);
+    EXPECT_EQ(std::get<PanControl>(*gaps.changes[0].after).vel, gaps.result.after.front().vel);
+    EXPECT_EQ(gaps.changes[1].kind, EntityKind::TextField);
+    EXPECT_EQ(gaps.changes[1].slot, 2);
+    EXPECT_EQ(std::get<TextField>(*gaps.changes[1].after).v, 600 + grown);
+
+    const FitEdit hold = std::get<FitEdit>(fit(FitBy::Hold));
+    ASSERT_TRUE(hold.result.hold);
+    EXPECT_TRUE(hold.result.hold->added);
+    const EntityChange &rest = hold.changes.back();
+    EXPECT_EQ(rest.kind, EntityKind::PanControl);
+    EXPECT_EQ(rest.slot, hold.result.hold->slot);
+    EXPECT_EQ(std::get<PanControl>(*rest.after).v, 750);
+    EXPECT_EQ(std::get<PanControl>(*rest.after).vel, 0);
 }
 
 } // namespace

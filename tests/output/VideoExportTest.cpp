@@ -26,11 +26,11 @@ protected:
     }
 
     // The export as the window runs it, after the composition for the view.
-    VideoExportResult exportRoll(CreditsModel &model, const QString &target, VideoExportOptions options)
+    VideoExportResult exportRoll(CreditsModel &model, const QString &target, const Delivery &delivery)
     {
         composer.emplace(model);
         composer->compose(ComposeOptions::view());
-        VideoExport exporter(model, *composer, prompter, options);
+        VideoExport exporter(model, *composer, prompter, delivery);
         running = &exporter;
         const VideoExportResult result = exporter.run(target, progress);
         running = nullptr;
@@ -40,9 +40,9 @@ protected:
         return result;
     }
 
-    static VideoExportOptions options(VideoCodec codec, bool transparent = false)
+    static Delivery options(VideoCodec codec, bool transparent = false)
     {
-        VideoExportOptions chosen;
+        Delivery chosen;
         chosen.codec = codec;
         chosen.transparent = transparent;
         return chosen;

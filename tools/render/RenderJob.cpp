@@ -4,13 +4,15 @@
 #include "RenderSettings.h"
 #include "TerminalProgress.h"
 
+#include "document/FitRollEdit.h"
 #include "import/CreditsImport.h"
-#include "motion/FitToDuration.h"
+#include "model/DeliveryChoices.h"
 #include "motion/PlanningProgress.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
 #include "output/OutlinePdf.h"
 #include "output/RawVideoExport.h"
+#include "output/VideoGeometry.h"
 #include "output/VideoTarget.h"
 #include "project/LoadProject.h"
 #include "project/ProjectWriter.h"
@@ -67,8 +69,8 @@ const MotionPlanner &RenderJob::plan()
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        const double rate = m_videoRate ? m_videoRate->perSecond : frameRate(m_model.settings);
-        m_planner->MainFrameGen2(rate, outputStretch(m_model.settings), m_composition.modelHeight, progress);
+        m_planner->plan(frameRate(m_model.settings), outputStretch(m_model.settings),
+                        m_composition.modelHeight, progress);
     }
     return *m_planner;
 }
@@ -100,23 +102,36 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
     return true;
 }
 
-bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
+bool RenderJob::chooseDelivery(const RenderOptions &options)
 {
-    const FitRequest request{seconds, wholeRowsPerFrame, frameRate(m_model.settings),
-                             outputStretch(m_model.settings)};
-    const auto fitted = fitRollToDuration(m_model, m_composition.modelHeight, request);
-    if (const auto *refusal = std::get_if<QString>(&fitted))
+    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(m_model.settings));
+    if (const auto *refusal = std::get_if<QString>(&chosen))
         return report(*refusal);
-    const FitResult &result = std::get<FitResult>(fitted);
-    applyPanSpeeds(m_model, result.after);
-    m_planner.reset();
-    m_prompter.information(result.summary());
+    m_delivery = std::get<Delivery>(chosen);
     return true;
 }
 
-bool RenderJob::printInfo(const VideoSize &size, const std::optional<VideoRate> &rate)
+bool RenderJob::fitDuration(double seconds, FitBy by)
 {
-    return printOut(projectInfoJson(m_model, m_composition, plan().positionCount(), {size, rate}));
+    FitRequest request;
+    request.targetSeconds = seconds;
+    request.by = by;
+    request.timing = deliveryTiming(m_delivery, m_model.settings);
+    const auto fitted = fitRollEdit({m_model, m_composition.modelHeight, m_composition.contentRows}, request);
+    if (const auto *refusal = std::get_if<QString>(&fitted))
+        return report(*refusal);
+    const FitEdit &edit = std::get<FitEdit>(fitted);
+    for (const EntityChange &change : edit.changes)
+        writeRecord(m_model, change.kind, change.slot, change.after);
+    m_planner.reset();
+    m_composition = m_composer.compose(ComposeOptions::view());
+    m_prompter.information(edit.result.summary());
+    return true;
+}
+
+bool RenderJob::printInfo()
+{
+    return printOut(projectInfoJson(m_model, m_composition, plan().positionCount(), m_delivery));
 }
 
 bool RenderJob::printPositions()
@@ -186,13 +201,13 @@ bool RenderJob::writeRawVideo(const QString &target)
     return true;
 }
 
-bool RenderJob::writeVideo(const QString &name, const VideoExportOptions &options)
+bool RenderJob::writeVideo(const QString &name)
 {
-    const QString target = options.codec == VideoCodec::PngSequence
+    const QString target = m_delivery.codec == VideoCodec::PngSequence
                                ? pngSequencePattern(name, QFileInfo(m_projectPath).completeBaseName())
                                : name;
     TerminalProgress progress;
-    VideoExport exporter(m_model, m_composer, m_prompter, options);
+    VideoExport exporter(m_model, m_composer, m_prompter, m_delivery);
     const VideoExportResult result = exporter.run(target, progress);
     progress.finish();
     m_composition = result.viewComposition;
@@ -213,16 +228,17 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     RenderJob job(prompter);
     if (!job.load(options.projectPath, *settings))
         return 1;
-    job.setVideoRate(options.rate);
+    if (!job.chooseDelivery(options))
+        return 2;
 
     std::vector<std::function<bool()>> outputs;
     if (!options.importFile.isEmpty())
         outputs.emplace_back(
             [&] { return job.importCredits(options.importFile, options.importStart, options.importGap); });
     if (options.fitDuration)
-        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
+        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, options.fitBy); });
     if (options.info)
-        outputs.emplace_back([&] { return job.printInfo(options.size, options.rate); });
+        outputs.emplace_back([&] { return job.printInfo(); });
     if (options.positions)
         outputs.emplace_back([&] { return job.printPositions(); });
     if (!options.panBmp.isEmpty())
@@ -236,10 +252,7 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     if (!options.rawVideo.isEmpty())
         outputs.emplace_back([&] { return job.writeRawVideo(options.rawVideo); });
     if (!options.video.isEmpty())
-        outputs.emplace_back([&] {
-            return job.writeVideo(
-                options.video, {options.codec, options.crf, options.transparent, options.size, options.rate});
-        });
+        outputs.emplace_back([&] { return job.writeVideo(options.video); });
     if (!options.save.isEmpty())
         outputs.emplace_back([&] { return job.saveProject(options.save); });
 

@@ -2,6 +2,7 @@
 
 #include "ExportRun.h"
 #include "VideoExportDialog.h"
+#include "model/DeliveryChoices.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/VideoTarget.h"
 #include "platform/VideoWriter.h"
@@ -67,9 +68,10 @@ QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec c
 
 VideoCommand::VideoCommand(const CreditsModel &model, Composer &composer, Prompter &prompter,
                            Dialogs &dialogs, FileDialog &fileDialog, FileCommands &fileCommands,
-                           OutputWindow &window)
+                           OutputWindow &window, ChooseDelivery chooseDelivery)
     : m_model(model), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
-      m_fileDialog(fileDialog), m_fileCommands(fileCommands), m_window(window)
+      m_fileDialog(fileDialog), m_fileCommands(fileCommands), m_window(window),
+      m_chooseDelivery(std::move(chooseDelivery))
 {}
 
 void VideoCommand::exportVideo()
@@ -80,47 +82,49 @@ void VideoCommand::exportVideo()
         m_prompter.warning(noPanControlForVideoMessage());
         return;
     }
-    if (!m_fileCommands.maybeSave() || !chooseOptions())
+    if (!m_fileCommands.maybeSave() || !chooseDelivery())
         return;
-    if (const std::optional<QString> target = chooseTarget())
-        runExport(*target);
+    const Delivery delivery = deliveryOf(m_model.settings);
+    if (const std::optional<QString> target = chooseTarget(delivery))
+        runExport(*target, delivery);
 }
 
-bool VideoCommand::chooseOptions()
+bool VideoCommand::chooseDelivery()
 {
-    VideoExportDialog dialog(m_options, m_model, m_window.outputParent());
+    VideoExportDialog dialog(m_model, m_window.outputParent());
     if (m_dialogs.exec(dialog) != QDialog::Accepted)
         return false;
-    m_options = dialog.options();
+    if (const Delivery chosen = dialog.delivery(); chosen != deliveryOf(m_model.settings))
+        m_chooseDelivery(chosen);
     return true;
 }
 
 // What the export writes; nothing when the user cancels or keeps an existing file.
-std::optional<QString> VideoCommand::chooseTarget()
+std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
 {
-    const SaveDialogFormat format = saveDialogFormat(m_options.codec);
+    const SaveDialogFormat format = saveDialogFormat(delivery.codec);
     const std::optional<FileChoice> choice =
         m_fileDialog.save(QStringLiteral("Name of Video File"), format.filter, 0, format.extension);
     if (!choice)
         return std::nullopt;
-    const QString target = videoTargetName(choice->path, choice->filterIndex, m_options.codec);
-    const QString existing = firstFile(target, m_options.codec);
+    const QString target = videoTargetName(choice->path, choice->filterIndex, delivery.codec);
+    const QString existing = firstFile(target, delivery.codec);
     if (QFileInfo::exists(existing)) {
         if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
             return std::nullopt;
         // Frames of a sequence are replaced one by one as they are written.
-        if (m_options.codec != VideoCodec::PngSequence)
+        if (delivery.codec != VideoCodec::PngSequence)
             QFile::remove(existing);
     }
     return target;
 }
 
-void VideoCommand::runExport(const QString &target)
+void VideoCommand::runExport(const QString &target, const Delivery &delivery)
 {
-    VideoExport exporter(m_model, m_composer, m_prompter, m_options);
+    VideoExport exporter(m_model, m_composer, m_prompter, delivery);
     AviProgressForm progress(
         target, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent(),
-        progressTexts(m_options.codec));
+        progressTexts(delivery.codec));
     runWithProgress(m_window, exporter, progress, m_progressForm, target);
 }
 

@@ -7,6 +7,8 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
+#include "document/DeliveryEdit.h"
+#include "document/FitRollEdit.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/SystemPrinters.h"
@@ -153,8 +155,9 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
         std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
-    m_videoCommand = std::make_unique<VideoCommand>(m_model, m_composer, m_prompter, m_dialogs, m_fileDialog,
-                                                    *m_fileCommands, window);
+    m_videoCommand = std::make_unique<VideoCommand>(
+        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
+        [this](const Delivery &delivery) { chooseDelivery(m_document, delivery); });
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
@@ -175,7 +178,8 @@ void MainForm::connectOutputCommands(Printers *printers)
 void MainForm::connectSettingsMenu()
 {
     connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this,
+    // The pan controls' speeds are counted at the delivery, which follows the video format too.
+    connect(&m_document, &ProjectDocument::settingsChanged, this,
             [this] { m_editor->outputFormatChanged(); });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
@@ -213,9 +217,8 @@ void MainForm::connectCreditsCommands()
             m_document.changeEntities(QStringLiteral("Import Credits"), importChanges(m_model, plan));
         });
     m_fitDuration = std::make_unique<FitDurationCommand>(
-        m_model, m_composer, m_dialogs, this, [this](const std::vector<PanSpeed> &speeds) {
-            m_document.changeEntities(QStringLiteral("Fit Roll to Duration"),
-                                      panSpeedChanges(m_model, speeds));
+        m_model, m_composer, m_dialogs, this, [this](const std::vector<EntityChange> &changes) {
+            m_document.changeEntities(fitRollStepText(), changes);
         });
     // Like the editor's Apply, they change nothing while the roll plays.
     const auto run = [this](auto command) {

@@ -1,8 +1,10 @@
 #include "FitDurationCommand.h"
 
 #include "FitDurationDialog.h"
+#include "document/FitRollEdit.h"
+#include "model/DeliveryChoices.h"
+#include "output/VideoGeometry.h"
 #include "render/Composer.h"
-#include "render/Geometry.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace quillaby {
@@ -12,24 +14,17 @@ FitDurationCommand::FitDurationCommand(const CreditsModel &model, const Composer
     : m_model(model), m_composer(composer), m_dialogs(dialogs), m_parent(parent), m_commit(std::move(commit))
 {}
 
-std::vector<EntityChange> panSpeedChanges(const CreditsModel &model, const std::vector<PanSpeed> &speeds)
-{
-    CreditsModel after = model;
-    applyPanSpeeds(after, speeds);
-    std::vector<EntityChange> changes;
-    for (const PanSpeed &speed : speeds)
-        changes.push_back({EntityKind::PanControl, speed.slot, EntityRecord(after.panControls[speed.slot])});
-    return changes;
-}
-
 QString FitDurationCommand::fitDuration()
 {
-    FitDurationDialog dialog(m_model, m_composer.lastResult().modelHeight, frameRate(m_model.settings),
-                             outputStretch(m_model.settings), m_parent);
+    const CompositionResult &view = m_composer.lastResult();
+    const FitSource source{m_model, view.modelHeight, view.contentRows};
+    const Delivery delivery = deliveryOf(m_model.settings);
+    FitDurationDialog dialog(source, deliveryTiming(delivery, m_model.settings),
+                             deliveryFramesText(delivery, m_model.settings), m_parent);
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.result())
         return {};
     const FitResult result = *dialog.result();
-    m_commit(result.after);
+    m_commit(fitChanges(m_model, result));
     return QStringLiteral("   ") + result.summary();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/ProjectDocument.h"
-#include "motion/FitToDuration.h"
 
 #include <functional>
 
@@ -12,13 +11,13 @@ namespace quillaby {
 class Composer;
 class Dialogs;
 
-// Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for
-// the roll as the view's composition measures it, and hands the fitted speeds
-// to commit, which sets them as one step.
+// Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for the roll
+// as the view's composition measures it, at the project's delivery, and hands the changes
+// of the fit to commit, which makes them one step.
 class FitDurationCommand
 {
 public:
-    using Commit = std::function<void(const std::vector<PanSpeed> &speeds)>;
+    using Commit = std::function<void(const std::vector<EntityChange> &changes)>;
 
     FitDurationCommand(const CreditsModel &model, const Composer &composer, Dialogs &dialogs, QWidget *parent,
                        Commit commit);
@@ -33,8 +32,5 @@ private:
     QWidget *m_parent;
     Commit m_commit;
 };
-
-// The pan controls of the project with the speeds given.
-std::vector<EntityChange> panSpeedChanges(const CreditsModel &model, const std::vector<PanSpeed> &speeds);
 
 } // namespace quillaby

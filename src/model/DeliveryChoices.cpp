@@ -1,6 +1,4 @@
-#include "VideoFrameFormats.h"
-
-#include "VideoGeometry.h"
+#include "DeliveryChoices.h"
 
 #include <algorithm>
 
@@ -23,6 +21,22 @@ const std::vector<VideoRate> &allRates()
 QString fractionText(const VideoFraction &fraction)
 {
     return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+}
+
+struct CodecKey
+{
+    VideoCodec codec;
+    QString key;
+};
+
+const std::vector<CodecKey> &codecKeys()
+{
+    static const std::vector<CodecKey> keys{
+        {VideoCodec::H264, QStringLiteral("h264")},
+        {VideoCodec::ProRes4444, QStringLiteral("prores4444")},
+        {VideoCodec::PngSequence, QStringLiteral("png")},
+    };
+    return keys;
 }
 
 } // namespace
@@ -65,6 +79,18 @@ std::optional<VideoRate> videoRateOfKey(const QString &key)
     return std::nullopt;
 }
 
+VideoFraction exactFrameRate(const ProjectSettings &settings)
+{
+    switch (settings.format) {
+    case VideoFormat::Ntsc:
+        return {30000, 1001};
+    case VideoFormat::NtscFilm:
+        return {24000, 1001};
+    default:
+        return {25, 1};
+    }
+}
+
 VideoRate projectVideoRate(const ProjectSettings &settings)
 {
     const VideoFraction exact = exactFrameRate(settings);
@@ -73,6 +99,55 @@ VideoRate projectVideoRate(const ProjectSettings &settings)
             return rate;
     }
     return allRates().front();
+}
+
+QString codecKey(VideoCodec codec)
+{
+    for (const CodecKey &entry : codecKeys()) {
+        if (entry.codec == codec)
+            return entry.key;
+    }
+    return codecKeys().front().key;
+}
+
+std::optional<VideoCodec> codecOfKey(const QString &key)
+{
+    for (const CodecKey &entry : codecKeys()) {
+        if (entry.key == key)
+            return entry.codec;
+    }
+    return std::nullopt;
+}
+
+const std::vector<VideoCodec> &videoCodecs()
+{
+    static const std::vector<VideoCodec> codecs = [] {
+        std::vector<VideoCodec> all;
+        for (const CodecKey &entry : codecKeys())
+            all.push_back(entry.codec);
+        return all;
+    }();
+    return codecs;
+}
+
+Delivery deliveryOf(const ProjectSettings &settings)
+{
+    return settings.delivery.value_or(Delivery{});
+}
+
+VideoRate deliveryRate(const Delivery &delivery, const ProjectSettings &settings)
+{
+    if (delivery.size.isDvd() || !delivery.rate)
+        return projectVideoRate(settings);
+    return *delivery.rate;
+}
+
+Delivery withSize(Delivery delivery, const VideoSize &size)
+{
+    delivery.size = size;
+    if (size.isDvd())
+        delivery.rate.reset();
+    return delivery;
 }
 
 } // namespace quillaby

@@ -1,0 +1,118 @@
+#include "output/JudderMeter.h"
+
+#include "CreditsRoll.h"
+#include "OutputFolderTest.h"
+#include "RecordingPrompter.h"
+#include "VideoTools.h"
+
+#include "model/DeliveryChoices.h"
+#include "motion/RollDuration.h"
+#include "output/ScaledFrameAssembler.h"
+#include "output/VideoExport.h"
+#include "output/VideoGeometry.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace quillaby;
+using namespace quillaby::testing;
+
+namespace {
+
+// A page of stripes of uneven heights, and frames cut out of it at given rows.
+QImage stripedPage()
+{
+    QImage page(64, 400, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QPainter painter(&page);
+    for (int y = 10, height = 1; y < 390; y += 2 * height + 3, height = height % 7 + 1)
+        painter.fillRect(QRect(y % 40, y, 10 + y % 13, height), Qt::white);
+    return page;
+}
+
+QImage frameAt(const QImage &page, int top)
+{
+    return page.copy(0, top, page.width(), 100);
+}
+
+TEST(JudderMeter, TellsTheRowsAFrameMovedByFromThePictures)
+{
+    const QImage page = stripedPage();
+    const RowProfile start(frameAt(page, 100));
+    for (const int shift : {0, 1, 2, 7, -3}) {
+        SCOPED_TRACE(shift);
+        EXPECT_EQ(start.shiftTo(RowProfile(frameAt(page, 100 + shift)), 16), shift);
+    }
+    // Beyond the rows looked at, and a bare frame, tell nothing.
+    EXPECT_FALSE(start.shiftTo(RowProfile(frameAt(page, 130)), 16));
+    QImage bare(64, 100, QImage::Format_RGB32);
+    bare.fill(Qt::black);
+    EXPECT_FALSE(RowProfile(bare).shiftTo(RowProfile(bare), 16));
+}
+
+TEST(JudderMeter, CountsTheShiftsOfEachStretch)
+{
+    const QImage page = stripedPage();
+    const std::vector<int> tops{0, 0, 2, 4, 6, 9, 11, 13, 20, 30, 40};
+    const std::vector<ConstantStretch> stretches{{2, 6, 2}, {9, 2, 10}};
+    const std::vector<StretchShifts> measured = measureStretches(
+        [&](std::int32_t index) { return frameAt(page, tops[static_cast<std::size_t>(index)]); }, stretches,
+        16);
+    ASSERT_EQ(measured.size(), 2u);
+    EXPECT_EQ(measured[0].seen, (std::map<int, int>{{2, 5}, {3, 1}}));
+    EXPECT_FALSE(measured[0].isEven());
+    EXPECT_EQ(measured[1].seen, (std::map<int, int>{{10, 2}}));
+    EXPECT_TRUE(measured[1].isEven());
+    EXPECT_EQ(measured[0].text(),
+              QStringLiteral("frames 2 to 7, planned 2 rows a frame: 2 rows × 5, 3 rows × 1"));
+}
+
+class JudderMeterVideo : public OutputFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!haveFfmpeg())
+            GTEST_SKIP() << "ffmpeg is not on PATH";
+    }
+};
+
+// Exported PNG frames at 1280 × 720 (1.5 rows a model row) of a roll at whole rows a frame
+// move evenly in its constant stretch, the rows the plan says; a speed between whole rows
+// judders. The roll stops at row 800, where the frame still shows credits.
+TEST_F(JudderMeterVideo, ExportedFramesMoveAsPlanned)
+{
+    const struct
+    {
+        double vel;
+        bool even;
+    } cases[] = {{66.667, true}, {60, false}}; // 4 rows a frame; 3.6
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.vel);
+        CreditsModel model = creditsRoll({{500, 0.2, 0.5, c.vel, 0.5}, {800, 1, 0, 0, 0}}, VideoFormat::Pal,
+                                         AspectRatio::SixteenNine);
+        Composer composer(model);
+        const CompositionResult view = composer.compose(ComposeOptions::view());
+        Delivery delivery;
+        delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
+        delivery.codec = VideoCodec::PngSequence;
+        const QString pattern = pathOf(QStringLiteral("roll%1_%05d.png").arg(c.even));
+        RecordingPrompter prompter;
+        RecordingExportProgress progress;
+        VideoExport exporter(model, composer, prompter, delivery);
+        ASSERT_TRUE(exporter.run(pattern, progress).saved());
+
+        const RollPlan plan = planRoll(model, view.modelHeight, deliveryTiming(delivery, model.settings));
+        ASSERT_EQ(plan.stretches.size(), 1u);
+        const auto measured = measureStretches(
+            [&](std::int32_t index) { return QImage(pngSequenceFileName(pattern, index + 1)); },
+            plan.stretches, 40);
+        const StretchShifts &shifts = measured.front();
+        EXPECT_EQ(shifts.isEven(), c.even) << shifts.text().toStdString();
+        if (c.even) {
+            EXPECT_EQ(shifts.seen.begin()->first, 4);
+        }
+    }
+}
+
+} // namespace
