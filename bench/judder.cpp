@@ -3,9 +3,10 @@
 // pictures (JudderMeter.h), per constant stretch of the roll: one line each with the shifts
 // seen. A smooth roll shows one shift in every stretch.
 //
-// bench_judder [FOLDER [model]]: measures the frames already in FOLDER (<name>_00001.png,
-// ...) instead; "model" takes the stretches from the roll planned in model rows, as
-// exports planned it before they were planned in their own rows.
+// bench_judder [--project FILE] [--size SIZE] [--rate RATE] [--frames FOLDER [--model-rows]]:
+// another project or delivery; --frames measures the frames already in FOLDER
+// (<name>_00001.png, ...) instead of exporting them, --model-rows with the stretches of the
+// roll planned in model rows, as exports planned it before they were planned in their own rows.
 #include "PrintingPrompter.h"
 #include "model/DeliveryChoices.h"
 #include "motion/RollDuration.h"
@@ -17,6 +18,7 @@
 #include "render/Geometry.h"
 #include "settings/SettingsFile.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -57,37 +59,48 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QCommandLineParser parser;
+    const QCommandLineOption project(QStringLiteral("project"), QStringLiteral("The project."),
+                                     QStringLiteral("FILE"),
+                                     QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The frame size."),
+                                  QStringLiteral("SIZE"), QStringLiteral("1920x1080"));
+    const QCommandLineOption rate(QStringLiteral("rate"), QStringLiteral("The frame rate."),
+                                  QStringLiteral("RATE"), QStringLiteral("25"));
+    const QCommandLineOption frames(QStringLiteral("frames"), QStringLiteral("Frames made before."),
+                                    QStringLiteral("FOLDER"));
+    const QCommandLineOption modelRows(QStringLiteral("model-rows"),
+                                       QStringLiteral("Stretches in model rows."));
+    parser.addOptions({project, size, rate, frames, modelRows});
+    parser.process(app);
 
     PrintingPrompter prompter;
     CreditsModel model;
     QTemporaryDir folder;
     const NewProjectDefaults defaults =
         readNewProjectDefaults(SettingsFile(folder.filePath(QStringLiteral("Quillaby.ini"))));
-    if (!loadProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model,
-                     {defaults, prompter})
-             .loaded)
+    if (!loadProject(parser.value(project), model, {defaults, prompter}).loaded)
         return 1;
     Composer composer(model);
     const int modelHeight = composer.compose(ComposeOptions::view()).modelHeight;
 
-    Delivery delivery;
-    delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
-    delivery.rate = videoRateOfKey(QStringLiteral("25"));
+    Delivery delivery = withSize(Delivery{}, videoSizeOfKey(parser.value(size)).value_or(VideoSize{}));
+    if (!delivery.size.isDvd())
+        delivery.rate = videoRateOfKey(parser.value(rate));
     delivery.codec = VideoCodec::PngSequence;
-    const bool modelRows = arguments.value(2) == QStringLiteral("model");
-    const RollTiming timing = modelRows ? RollTiming{frameRate(model.settings), RowUnit::modelRows()}
-                                        : deliveryTiming(delivery, model.settings);
+    const RollTiming timing = parser.isSet(modelRows)
+                                  ? RollTiming{frameRate(model.settings), RowUnit::modelRows()}
+                                  : deliveryTiming(delivery, model.settings);
     const std::vector<ConstantStretch> stretches = planRoll(model, modelHeight, timing).stretches;
 
-    QString frames = arguments.value(1);
-    if (frames.isEmpty()) {
-        frames = folder.filePath(QStringLiteral("frames"));
+    QString framesFolder = parser.value(frames);
+    if (framesFolder.isEmpty()) {
+        framesFolder = folder.filePath(QStringLiteral("frames"));
         SilentExportProgress progress;
         VideoExport exporter(model, composer, prompter, delivery);
-        if (!exporter.run(QDir(frames).filePath(QStringLiteral("demo_%05d.png")), progress).saved())
+        if (!exporter.run(QDir(framesFolder).filePath(QStringLiteral("roll_%05d.png")), progress).saved())
             return 1;
     }
-    report(frameFiles(frames), stretches);
+    report(frameFiles(framesFolder), stretches);
     return 0;
 }

@@ -127,36 +127,55 @@ private:
     int m_bestMiss = std::numeric_limits<int>::max();
 };
 
-// Speeds of whole rows a frame near the factor's, whose roll is no longer than the target:
-// every speed rounded up to whole rows (faster still while the roll is too long), then
-// each in turn rounded down where the roll still fits.
+// Speeds of whole rows a frame whose roll is no longer than the target and comes nearest to
+// it: each the whole number of rows just below or just above its velocity times the
+// factor. All start above (faster still if the roll is too long even so); then, one at a
+// time, the one whose step down leaves the roll nearest to the target, while it fits.
 std::vector<PanSpeed> wholeRowSpeeds(const Trial &trial, FitResult fit, double factor)
 {
-    const RollTiming &timing = fit.timing;
-    const auto speedsAt = [&fit, &timing](double f) {
+    const auto rowsAt = [&fit](const PanSpeed &speed, double f) {
+        return rowsPerFrame(speed.vel * f, fit.timing);
+    };
+    const auto speedsAbove = [&](double f) {
         std::vector<PanSpeed> speeds;
         for (const PanSpeed &speed : fit.before) {
-            const double rows = rowsPerFrame(speed.vel * f, timing);
-            speeds.push_back(atWholeRows(
-                speed, std::max(1, static_cast<int>(std::ceil(rows - wholeRowsTolerance))), timing));
+            const int rows = std::max(1, static_cast<int>(std::ceil(rowsAt(speed, f) - wholeRowsTolerance)));
+            speeds.push_back(atWholeRows(speed, rows, fit.timing));
         }
         return speeds;
     };
-    fit.after = speedsAt(factor);
+    fit.after = speedsAbove(factor);
     for (int step = 0; step < bracketSteps && trial.frames(fit) > fit.targetFrames; ++step) {
-        factor *= 1.25;
-        fit.after = speedsAt(factor);
+        factor *= 1.1;
+        fit.after = speedsAbove(factor);
     }
-    for (std::size_t i = 0; i < fit.after.size(); ++i) {
-        const int rows = wholeRowsPerFrame(rowsPerFrame(fit.after[i].vel, timing)).value_or(1);
-        if (rows <= 1)
-            continue;
-        const PanSpeed faster = fit.after[i];
-        fit.after[i] = atWholeRows(fit.before[i], rows - 1, timing);
-        if (trial.frames(fit) > fit.targetFrames)
-            fit.after[i] = faster;
+    std::vector<bool> below(fit.before.size(), false);
+    for (;;) {
+        std::optional<std::size_t> best;
+        int bestFrames = -1;
+        std::vector<PanSpeed> tried = fit.after;
+        for (std::size_t i = 0; i < fit.before.size(); ++i) {
+            const int lower =
+                static_cast<int>(std::floor(rowsAt(fit.before[i], factor) + wholeRowsTolerance));
+            const int now = wholeRowsPerFrame(rowsPerFrame(fit.after[i].vel, fit.timing)).value_or(1);
+            if (below[i] || lower < 1 || lower >= now)
+                continue;
+            fit.after = tried;
+            fit.after[i] = atWholeRows(fit.before[i], lower, fit.timing);
+            const int frames = trial.frames(fit);
+            if (frames <= fit.targetFrames && frames > bestFrames) {
+                best = i;
+                bestFrames = frames;
+            }
+        }
+        fit.after = tried;
+        if (!best)
+            return fit.after;
+        below[*best] = true;
+        fit.after[*best] = atWholeRows(
+            fit.before[*best],
+            static_cast<int>(std::floor(rowsAt(fit.before[*best], factor) + wholeRowsTolerance)), fit.timing);
     }
-    return fit.after;
 }
 
 // The rows between consecutive pan controls that the roll travels through with a
@@ -363,16 +382,13 @@ QString gapsLine(const std::vector<GapGrowth> &gaps)
 
 QString holdLine(const EndHold &hold, double framerate)
 {
-    const QString seconds = durationText(hold.frames / framerate);
+    const QString rest = QStringLiteral("A rest of %1 s (%2 %3)")
+                             .arg(durationText(hold.frames / framerate))
+                             .arg(hold.frames)
+                             .arg(hold.frames == 1 ? QStringLiteral("frame") : QStringLiteral("frames"));
     if (hold.added)
-        return QStringLiteral("A rest of %1 s (%2 frames) at the end, on a new pan control at row %3.")
-            .arg(seconds)
-            .arg(hold.frames)
-            .arg(hold.v);
-    return QStringLiteral("A rest of %1 s (%2 frames) more at the end, on the pan control at row %3.")
-        .arg(seconds)
-        .arg(hold.frames)
-        .arg(hold.v);
+        return rest + QStringLiteral(" at the end, on a new pan control at row %1.").arg(hold.v);
+    return rest + QStringLiteral(" more at the end, on the pan control at row %1.").arg(hold.v);
 }
 
 } // namespace

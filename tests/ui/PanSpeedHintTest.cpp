@@ -11,6 +11,7 @@ class PanSpeedHintTest : public EditorTest
 {
 protected:
     QString hint() const { return control<QLabel>(QStringLiteral("lblRowsPerFrame"))->text(); }
+    QString smoothSpeeds() const { return control<QLabel>(QStringLiteral("lblSmoothSpeeds"))->text(); }
 
     // The captions of the offered speeds that show.
     QStringList offers() const
@@ -33,16 +34,14 @@ protected:
 };
 
 // At the DVD frame of each video format (a project without a delivery), with the speeds'
-// rows per frame and the nearest smooth speeds.
+// rows per frame and the nearest smooth speeds, the frame's own rows counted.
 TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
 {
     startEditor();
     showTab(EntityKind::PanControl);
     press("cmdNew", EntityKind::PanControl);
-    const QString uneven = QStringLiteral(": the frames move unevenly (judder). Smooth:");
+    const QString uneven = QStringLiteral(": uneven (judder). Smooth:");
     const QString even = QStringLiteral(": every frame moves alike.");
-    const QString pal = QStringLiteral(" at 720 × 576 at 25 fps");
-    const QString ntsc = QStringLiteral(" at 720 × 480 at 29.97 fps");
     const struct
     {
         const char *format;
@@ -52,33 +51,33 @@ TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
         QStringList offers;
     } cases[] = {
         // PAL 4:3, 25 fps, ky = 1
-        {"menuVF_0", "menuR_0", "75", QStringLiteral("3 rows per frame") + pal + even, {}},
+        {"menuVF_0", "menuR_0", "75", QStringLiteral("3 rows per frame") + even, {}},
         {"menuVF_0",
          "menuR_0",
          "70",
-         QStringLiteral("2.8 rows per frame") + pal + uneven,
+         QStringLiteral("2.8 rows per frame") + uneven,
          {QStringLiteral("50 px/s (2 rows)"), QStringLiteral("75 px/s (3 rows)")}},
         // PAL 16:9, 25 fps, ky = 1.2: 62.5 px/s are 3 rows, planned in the frame's own rows.
-        {"menuVF_0", "menuR_1", "62.5", QStringLiteral("3 rows per frame") + pal + even, {}},
+        {"menuVF_0", "menuR_1", "62.5", QStringLiteral("3 rows per frame") + even, {}},
         {"menuVF_0",
          "menuR_1",
          "70",
-         QStringLiteral("3.36 rows per frame") + pal + uneven,
+         QStringLiteral("3.36 rows per frame") + uneven,
          {QStringLiteral("62.5 px/s (3 rows)"), QStringLiteral("83.333 px/s (4 rows)")}},
         // NTSC 16:9, 29.97 fps, ky = 1
         {"menuVF_1",
          "menuR_1",
          "100",
-         QStringLiteral("3.34 rows per frame") + ntsc + uneven,
+         QStringLiteral("3.34 rows per frame") + uneven,
          {QStringLiteral("89.91 px/s (3 rows)"), QStringLiteral("119.88 px/s (4 rows)")}},
-        {"menuVF_1", "menuR_1", "59.94", QStringLiteral("2 rows per frame") + ntsc + even, {}},
+        {"menuVF_1", "menuR_1", "59.94", QStringLiteral("2 rows per frame") + even, {}},
         // NTSC 4:3, 29.97 fps, ky = 5/6
         {"menuVF_1",
          "menuR_0",
          "100",
-         QStringLiteral("2.78 rows per frame") + ntsc + uneven,
+         QStringLiteral("2.78 rows per frame") + uneven,
          {QStringLiteral("71.928 px/s (2 rows)"), QStringLiteral("107.892 px/s (3 rows)")}},
-        {"menuVF_1", "menuR_0", "35.964", QStringLiteral("1 row per frame") + ntsc + even, {}},
+        {"menuVF_1", "menuR_0", "35.964", QStringLiteral("1 row per frame") + even, {}},
         // Resting only: nothing to say.
         {"menuVF_0", "menuR_0", "0", QString(), {}},
     };
@@ -93,9 +92,13 @@ TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
     // A change of the format alone shows the speed in the new one.
     type(QStringLiteral("txtVel"), QStringLiteral("75"));
     chooseFormat("menuVF_0", "menuR_0");
-    EXPECT_EQ(hint(), QStringLiteral("3 rows per frame") + pal + even);
+    EXPECT_EQ(hint(), QStringLiteral("3 rows per frame") + even);
     chooseFormat("menuVF_2", "menuR_1");
-    EXPECT_EQ(hint(), QStringLiteral("3.13 rows per frame at 720 × 480 at 23.976 fps") + uneven);
+    EXPECT_EQ(hint(), QStringLiteral("3.13 rows per frame") + uneven);
+    EXPECT_TRUE(
+        smoothSpeeds().startsWith(QStringLiteral("Whole rows at 720 × 480 at 23.976 fps: 23.976 px/s (1 "
+                                                 "row), ")))
+        << smoothSpeeds().toStdString();
     EXPECT_EQ(offers(),
               QStringList({QStringLiteral("71.928 px/s (3 rows)"), QStringLiteral("95.904 px/s (4 rows)")}));
 }
@@ -109,31 +112,29 @@ TEST_F(PanSpeedHintTest, CountsAtTheDelivery)
     showTab(EntityKind::PanControl);
     press("cmdNew", EntityKind::PanControl);
     type(QStringLiteral("txtVel"), QStringLiteral("70"));
-    EXPECT_EQ(
-        control<QLabel>(QStringLiteral("lblSmoothSpeeds"))->text(),
-        QStringLiteral("Smooth at 720 × 576 at 25 fps: 20.833 px/s (1 row), 41.667 (2), 62.5 (3), 83.333 "
-                       "(4), 104.167 (5), 125 (6), …"));
+    EXPECT_EQ(smoothSpeeds(),
+              QStringLiteral("Whole rows at 720 × 576 at 25 fps: 20.833 px/s (1 row), 41.667 (2), "
+                             "62.5 (3), 83.333 (4), …"));
 
     Delivery delivery;
     delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
     chooseDelivery(form->document(), delivery);
-    EXPECT_EQ(hint(), QStringLiteral("6.3 rows per frame at 1920 × 1080 at 25 fps: the frames move unevenly "
-                                     "(judder). Smooth:"));
+    EXPECT_EQ(hint(), QStringLiteral("6.3 rows per frame: uneven (judder). Smooth:"));
     EXPECT_EQ(offers(),
               QStringList({QStringLiteral("66.667 px/s (6 rows)"), QStringLiteral("77.778 px/s (7 rows)")}));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("lblSmoothSpeeds"))->text(),
-              QStringLiteral("Smooth at 1920 × 1080 at 25 fps: 11.111 px/s (1 row), 22.222 (2), 33.333 (3), "
-                             "44.444 (4), 55.556 (5), 66.667 (6), …"));
+    EXPECT_EQ(smoothSpeeds(),
+              QStringLiteral("Whole rows at 1920 × 1080 at 25 fps: 11.111 px/s (1 row), 22.222 (2), "
+                             "33.333 (3), 44.444 (4), …"));
     type(QStringLiteral("txtVel"), QStringLiteral("22.222"));
-    EXPECT_EQ(hint(), QStringLiteral("2 rows per frame at 1920 × 1080 at 25 fps: every frame moves alike."));
+    EXPECT_EQ(hint(), QStringLiteral("2 rows per frame: every frame moves alike."));
 
     // Undone, the DVD frame again.
     press("cmdCancel", EntityKind::PanControl);
     click(QStringLiteral("menuUndo"));
     press("cmdNew", EntityKind::PanControl);
     type(QStringLiteral("txtVel"), QStringLiteral("22.222"));
-    EXPECT_EQ(hint(), QStringLiteral("1.07 rows per frame at 720 × 576 at 25 fps: the frames move unevenly "
-                                     "(judder). Smooth:"));
+    EXPECT_EQ(hint(), QStringLiteral("1.07 rows per frame: uneven (judder). Smooth:"));
+    EXPECT_TRUE(smoothSpeeds().startsWith(QStringLiteral("Whole rows at 720 × 576 at 25 fps: ")));
 }
 
 TEST_F(PanSpeedHintTest, AClickWritesTheSpeedAndTheTabEdits)
@@ -158,7 +159,7 @@ TEST_F(PanSpeedHintTest, AClickWritesTheSpeedAndTheTabEdits)
     EXPECT_EQ(box(QStringLiteral("txtVel"))->text(), QStringLiteral("75"));
     EXPECT_TRUE(editing(EntityKind::PanControl));
     EXPECT_EQ(form->model().panControls[current(EntityKind::PanControl)].vel, 70);
-    EXPECT_EQ(hint(), QStringLiteral("3 rows per frame at 720 × 576 at 25 fps: every frame moves alike."));
+    EXPECT_EQ(hint(), QStringLiteral("3 rows per frame: every frame moves alike."));
     EXPECT_TRUE(offers().isEmpty());
     press("cmdApply", EntityKind::PanControl);
     EXPECT_EQ(form->model().panControls[current(EntityKind::PanControl)].vel, 75);

@@ -17,7 +17,7 @@ namespace {
 constexpr int rowsDigits = 15;
 constexpr int speedDigits = 9;
 // The smooth speeds the line beneath lists.
-constexpr int listedSpeeds = 6;
+constexpr int listedSpeeds = 4;
 
 QString rowsWord(int rows)
 {
@@ -50,7 +50,7 @@ QString smoothSpeedsText(const RollTiming &timing, const QString &delivery)
                                           .arg(realText(speed.vel, speedDigits))
                                           .arg(speed.rowsPerFrame));
     }
-    return QStringLiteral("Smooth at %1: %2, …").arg(delivery, speeds.join(QStringLiteral(", ")));
+    return QStringLiteral("Whole rows at %1: %2, …").arg(delivery, speeds.join(QStringLiteral(", ")));
 }
 
 PanSpeedHint::PanSpeedHint(QWidget *parent)
@@ -89,9 +89,9 @@ void PanSpeedHint::showSpeed(double vel, const RollTiming &timing, const QString
     m_offered = rolls ? speed.nearest : std::vector<SmoothSpeed>{};
     QString text;
     if (rolls) {
-        text = rowsPerFrameText(speed.rowsPerFrame) + QStringLiteral(" at ") + delivery +
-               (speed.smooth ? QStringLiteral(": every frame moves alike.")
-                             : QStringLiteral(": the frames move unevenly (judder). Smooth:"));
+        text = rowsPerFrameText(speed.rowsPerFrame) + (speed.smooth
+                                                           ? QStringLiteral(": every frame moves alike.")
+                                                           : QStringLiteral(": uneven (judder). Smooth:"));
     }
     m_rows->setText(text);
     m_smoothSpeeds->setText(hidden ? QString() : smoothSpeedsText(timing, delivery));

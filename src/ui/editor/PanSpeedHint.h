@@ -13,8 +13,8 @@ namespace quillaby {
 // Under the pan control's boxes: the speed of the vel box in output rows per frame at the
 // project's delivery (its frame size and rate) and, when the frames would not all move by
 // the same whole number of rows, buttons with the nearest speeds that do ("66.667 px/s (6
-// rows)"); beneath, the smooth speeds of 1, 2, 3 ... rows a frame. The hint changes
-// nothing by itself: a button asks, through speedChosen, for its speed to go into the box.
+// rows)"); beneath, the delivery and its smooth speeds of 1, 2, 3 ... rows a frame. The hint
+// changes nothing by itself: a button asks, through speedChosen, for its speed to go into the box.
 class PanSpeedHint : public QWidget
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     explicit PanSpeedHint(QWidget *parent = nullptr);
 
     // Shows the speed vel (pixels per second) of a shown pan control at the delivery, named
-    // as "1920 × 1080 at 25 fps"; no rows for a hidden one or one that only rests.
+    // as "1920 × 1080 at 25 fps"; nothing for a hidden one, no rows for one that only rests.
     void showSpeed(double vel, const RollTiming &timing, const QString &delivery, bool hidden);
 
     // The buttons that offer speeds, in the keyboard order of the tab.
@@ -43,7 +43,7 @@ private:
 QString rowsPerFrameText(double rows);
 // "75 px/s (3 rows)", "11.111 px/s (1 row)"
 QString smoothSpeedCaption(const SmoothSpeed &speed);
-// "Smooth at 1920 × 1080 at 25 fps: 11.111 px/s (1 row), 22.222 (2), ..., 66.667 (6), …"
+// "Whole rows at 1920 × 1080 at 25 fps: 11.111 px/s (1 row), 22.222 (2), 33.333 (3), 44.444 (4), …"
 QString smoothSpeedsText(const RollTiming &timing, const QString &delivery);
 
 } // namespace quillaby
