@@ -1,5 +1,9 @@
 #include "output/JudderMeter.h"
 
+#include "motion/FitToDuration.h"
+#include "output/RollExport.h"
+#include "project/ProjectReader.h"
+
 #include "CreditsRoll.h"
 #include "OutputFolderTest.h"
 #include "RecordingPrompter.h"
@@ -13,6 +17,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace quillaby;
 using namespace quillaby::testing;
@@ -112,6 +117,61 @@ TEST_F(JudderMeterVideo, ExportedFramesMoveAsPlanned)
         if (c.even) {
             EXPECT_EQ(shifts.seen.begin()->first, 4);
         }
+    }
+}
+
+// Measures every frame an export hands over, as it comes: the shift from the frame before.
+class MeasuredFrames : public FrameOutput
+{
+public:
+    bool addFrame(const QImage &frame, bool) override
+    {
+        RowProfile now(frame);
+        shifts.push_back(before ? before->shiftTo(now, 64) : std::nullopt);
+        before = std::move(now);
+        return true;
+    }
+
+    std::optional<RowProfile> before;
+    std::vector<std::optional<int>> shifts;
+};
+
+// The demo made to last a minute at 1920 × 1080 and 25 frames a second: 1500 frames, and in
+// each constant stretch every frame moves by the same whole rows.
+TEST(JudderMeter, TheDemoFittedToAMinuteAt1080pMovesEvenly)
+{
+    CreditsModel model;
+    RecordingPrompter prompter;
+    ASSERT_EQ(readProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model, prompter),
+              ReadOutcome::Read);
+    Composer composer(model);
+    const CompositionResult view = composer.compose(ComposeOptions::view());
+    Delivery delivery;
+    delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
+    delivery.rate = videoRateOfKey(QStringLiteral("25"));
+    FitRequest request;
+    request.targetSeconds = 60;
+    request.timing = deliveryTiming(delivery, model.settings);
+    const auto fitted = fitRollToDuration({model, view.modelHeight, view.contentRows}, request);
+    ASSERT_TRUE(std::holds_alternative<FitResult>(fitted));
+    applyFit(model, std::get<FitResult>(fitted));
+    const int modelHeight = composer.compose(ComposeOptions::view()).modelHeight;
+
+    MeasuredFrames frames;
+    RecordingExportProgress progress;
+    RollExport exporter(model, composer, prompter, ModelBackground::Colour,
+                        {frameSizeOf(delivery.size, model.settings), 25});
+    ASSERT_EQ(exporter.run(frames, progress).outcome, ExportOutcome::Completed);
+    ASSERT_EQ(frames.shifts.size(), 1500u);
+
+    const RollPlan plan = planRoll(model, modelHeight, request.timing);
+    ASSERT_FALSE(plan.stretches.empty());
+    for (const ConstantStretch &stretch : plan.stretches) {
+        std::set<std::optional<int>> seen;
+        for (std::int32_t i = std::max(1, stretch.first); i < stretch.first + stretch.count; ++i)
+            seen.insert(frames.shifts[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(seen, std::set<std::optional<int>>{static_cast<int>(stretch.step)})
+            << "frames " << stretch.first << " to " << stretch.first + stretch.count - 1;
     }
 }
 
