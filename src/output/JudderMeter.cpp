@@ -71,16 +71,20 @@ std::optional<int> RowProfile::shiftTo(const RowProfile &later, int largestShift
 
 QString StretchShifts::text() const
 {
+    const auto rows = [](double count) {
+        return QStringLiteral("%1 %2")
+            .arg(count, 0, 'g', 6)
+            .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"));
+    };
     QStringList shifts;
     for (const auto &[shift, count] : seen)
-        shifts << QStringLiteral("%1 rows × %2").arg(shift).arg(count);
+        shifts << QStringLiteral("%1 × %2").arg(rows(shift)).arg(count);
     if (unmeasured > 0)
         shifts << QStringLiteral("not measured × %1").arg(unmeasured);
-    return QStringLiteral("frames %1 to %2, planned %3 rows a frame: %4")
+    return QStringLiteral("frames %1 to %2, planned %3 a frame: %4")
         .arg(stretch.first)
         .arg(stretch.first + stretch.count - 1)
-        .arg(stretch.step, 0, 'g', 6)
-        .arg(shifts.join(QStringLiteral(", ")));
+        .arg(rows(stretch.step), shifts.join(QStringLiteral(", ")));
 }
 
 std::vector<StretchShifts> measureStretches(const FrameReader &frameAt,
