@@ -76,7 +76,7 @@ void exportDemoAvi(benchmark::State &state)
     exportDemo(state, [&state](Demo &demo, Composer &composer, ExportProgress &progress) -> std::int64_t {
         const QString file = demo.folder.filePath(QStringLiteral("demo.avi"));
         AviExport exporter(demo.model, composer, demo.prompter);
-        const AviExportResult result = exporter.run(file, progress);
+        const ExportResult result = exporter.run(file, progress);
         if (!result.saved())
             return 0;
         state.counters["bytes_per_frame"] =
@@ -91,7 +91,7 @@ void exportDemoRawVideo(benchmark::State &state)
     exportDemo(state, [](Demo &demo, Composer &composer, ExportProgress &progress) -> std::int64_t {
         NullDevice nowhere;
         RawVideoExport exporter(demo.model, composer, demo.prompter);
-        return exporter.run(nowhere, QStringLiteral("nowhere"), progress).framesWritten;
+        return exporter.run(nowhere, QStringLiteral("nowhere"), progress).framesAdded;
     });
 }
 BENCHMARK(exportDemoRawVideo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

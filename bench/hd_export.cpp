@@ -127,8 +127,7 @@ void exportH264(benchmark::State &state, const QString &sizeKey)
     std::int64_t frames = 0;
     for (auto _ : state) {
         VideoExport exporter(roll.model, roll.composer, roll.prompter, delivery);
-        const VideoExportResult result =
-            exporter.run(roll.folder.filePath(QStringLiteral("long.mp4")), progress);
+        const ExportResult result = exporter.run(roll.folder.filePath(QStringLiteral("long.mp4")), progress);
         if (!result.saved()) {
             state.SkipWithError("the export failed");
             return;

@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     Delivery delivery = withSize(Delivery{}, videoSizeOfKey(parser.value(size)).value_or(VideoSize{}));
     if (!delivery.size.isDvd())
         delivery.rate = videoRateOfKey(parser.value(rate));
-    delivery.codec = VideoCodec::PngSequence;
+    delivery.format = DeliveryFormat::PngSequence;
     const RollTiming timing = parser.isSet(modelRows)
                                   ? RollTiming{frameRate(model.settings), RowUnit::modelRows()}
                                   : deliveryTiming(delivery, model.settings);

@@ -16,6 +16,7 @@
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
 #include "platform/desktop/HelpViewer.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
 #include "ui/simulation/Simulation.h"
@@ -141,12 +142,14 @@ void playDemo(benchmark::State &state, bool aviBackgroundPicture)
     form.openCommandLine(
         {QStringLiteral("quillaby"), QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby")});
     if (aviBackgroundPicture) {
-        QImage picture(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/banner.bmp"));
-        form.model().settings.aviBackgroundMode = AviBackground::Picture;
-        form.model().settings.aviBackgroundImage = picture;
+        const QString path = QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/banner.bmp");
+        const QImage picture(path);
+        form.document().changeSettings(
+            [&](ProjectSettings &settings) { return settings.specifyAviBackground(path, picture); },
+            [](const ProjectSettings &) { return QStringLiteral("AVI Background Picture"); });
     }
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
-    auto *start = form.findChild<QPushButton *>(QStringLiteral("Command5"));
+    auto *start = form.findChild<QPushButton *>(buttonNames::simulation);
     if (form.composer().lastResult().modelHeight == 0 || !timer || !start) {
         state.SkipWithError("the demo project cannot be played");
         return;

@@ -46,6 +46,12 @@ EntityRecord withTopRow(EntityRecord record, int v)
     return record;
 }
 
+void writeChanges(CreditsModel &model, const std::vector<EntityChange> &changes)
+{
+    for (const EntityChange &change : changes)
+        writeRecord(model, change.kind, change.slot, change.after);
+}
+
 void writeRecord(CreditsModel &model, EntityKind kind, int slot, const std::optional<EntityRecord> &record)
 {
     if (!record) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace quillaby {
 
@@ -21,5 +22,18 @@ EntityRecord withTopRow(EntityRecord record, int v);
 
 // Stores the record in the slot, or frees the slot for none.
 void writeRecord(CreditsModel &model, EntityKind kind, int slot, const std::optional<EntityRecord> &record);
+
+// One entity of a change: what the slot of the kind holds afterwards, none
+// when the entity goes.
+struct EntityChange
+{
+    EntityKind kind = EntityKind::TextMode;
+    int slot = 0;
+    std::optional<EntityRecord> after;
+};
+
+// Writes the changes into the model in their order, outside any history:
+// for a model that is not the open project's.
+void writeChanges(CreditsModel &model, const std::vector<EntityChange> &changes);
 
 } // namespace quillaby

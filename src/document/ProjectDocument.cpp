@@ -1,32 +1,19 @@
 #include "ProjectDocument.h"
 
 #include "DocumentCommands.h"
+#include "project/ProjectWriter.h"
 
 #include <array>
 
 namespace quillaby {
 
-namespace {
-
-// The hidden entities of a table, each as it becomes once shown.
-template <typename Table>
-void addHidden(const Table &table, EntityKind kind, std::vector<EntityChange> &changes)
-{
-    for (int slot : table.liveSlots()) {
-        if (!table[slot].hide)
-            continue;
-        auto shown = table[slot];
-        shown.hide = false;
-        changes.push_back({kind, slot, EntityRecord(std::move(shown))});
-    }
-}
-
-} // namespace
-
 ProjectDocument::ProjectDocument(QObject *parent) : QObject(parent)
 {
-    connect(&m_history, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+    connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!clean)
+            setTouched(true);
+        Q_EMIT modifiedChanged(!clean);
+    });
 }
 
 ProjectDocument::~ProjectDocument()
@@ -45,17 +32,56 @@ void ProjectDocument::redo()
     m_history.redo();
 }
 
-void ProjectDocument::startHistory(const QString &path)
+void ProjectDocument::newProject(const NewProjectDefaults &defaults)
 {
+    CreditsModel model;
+    model.settings = m_model.settings;
+    startNewProject(model, defaults);
+    m_editorDefaults = defaults.editor;
+    open(std::move(model), QString());
+}
+
+LoadResult ProjectDocument::load(const QString &path, const NewProjectDefaults &defaults, Prompter &prompter)
+{
+    const QString file = projectFilePath(path);
+    Q_EMIT loading(file);
+    CreditsModel model;
+    model.settings = m_model.settings;
+    const LoadResult result = loadProject(file, model, {defaults, prompter});
+    if (result.loaded) {
+        m_editorDefaults = defaults.editor;
+        open(std::move(model), result.path);
+    }
+    return result;
+}
+
+std::optional<QString> ProjectDocument::save(const QString &path)
+{
+    if (std::optional<QString> failure = writeProject(m_model, path))
+        return failure;
+    m_history.setClean();
+    setPath(path);
+    Q_EMIT saved(path);
+    return std::nullopt;
+}
+
+void ProjectDocument::open(CreditsModel model, const QString &path)
+{
+    m_model = std::move(model);
+    m_textModeList.rebuild();
     // Clearing returns the stack to its clean state.
     m_history.clear();
     setPath(path);
+    setTouched(!path.isEmpty());
+    Q_EMIT reset();
 }
 
-void ProjectDocument::markSaved(const QString &path)
+void ProjectDocument::setTouched(bool touched)
 {
-    m_history.setClean();
-    setPath(path);
+    if (touched == m_touched)
+        return;
+    m_touched = touched;
+    Q_EMIT touchedChanged(touched);
 }
 
 void ProjectDocument::setPath(const QString &path)
@@ -78,15 +104,10 @@ void ProjectDocument::removeEntity(EntityKind kind, int slot)
         changeEntities(QStringLiteral("Delete ") + entityNoun(kind), {{kind, slot, std::nullopt}});
 }
 
-bool ProjectDocument::unhideAll()
+bool ProjectDocument::apply(const Edit &edit)
 {
-    std::vector<EntityChange> changes;
-    addHidden(m_model.textFields, EntityKind::TextField, changes);
-    addHidden(m_model.pictures, EntityKind::Picture, changes);
-    addHidden(m_model.shapes, EntityKind::Shape, changes);
-    addHidden(m_model.panControls, EntityKind::PanControl, changes);
-    changeEntities(QStringLiteral("Unhide All"), changes);
-    return !changes.empty();
+    changeEntities(edit.text, edit.changes);
+    return !edit.changes.empty();
 }
 
 void ProjectDocument::changeEntities(const QString &text, const std::vector<EntityChange> &changes)
@@ -101,16 +122,14 @@ void ProjectDocument::changeEntities(const QString &text, const std::vector<Enti
     m_history.push(new EntitiesCommand(*this, text, std::move(entities)));
 }
 
-bool ProjectDocument::changeSettings(const std::function<bool(CreditsModel &)> &change,
+bool ProjectDocument::changeSettings(const std::function<bool(ProjectSettings &)> &change,
                                      const std::function<QString(const ProjectSettings &)> &text)
 {
-    const ProjectSettings before = m_model.settings;
-    if (!change(m_model))
-        return false;
     ProjectSettings after = m_model.settings;
-    m_model.settings = before;
+    if (!change(after))
+        return false;
     const QString name = text(after);
-    m_history.push(new SettingsCommand(*this, name, before, std::move(after)));
+    m_history.push(new SettingsCommand(*this, name, m_model.settings, std::move(after)));
     return true;
 }
 
@@ -118,6 +137,10 @@ void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, b
 {
     for (const EntityStates &entity : entities)
         writeRecord(m_model, entity.kind, entity.slot, forward ? entity.after : entity.before);
+    for (const EntityStates &entity : entities) {
+        if (entity.kind == EntityKind::TextMode)
+            m_textModeList.textModeChanged(entity.slot);
+    }
     for (const EntityStates &entity : entities)
         Q_EMIT changed(entity.kind, entity.slot);
     Q_EMIT contentChanged();
@@ -125,8 +148,9 @@ void ProjectDocument::writeEntities(const std::vector<EntityStates> &entities, b
 
 void ProjectDocument::writeSettings(const ProjectSettings &settings)
 {
+    const SettingChanges what = changedSettings(m_model.settings, settings);
     m_model.settings = settings;
-    Q_EMIT settingsChanged();
+    Q_EMIT settingsChanged(what);
 }
 
 QString entityNoun(EntityKind kind)

@@ -248,33 +248,4 @@ std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
     return plan;
 }
 
-ImportedSlots applyImport(CreditsModel &model, const ImportPlan &plan)
-{
-    ImportedSlots slots;
-    for (const TextMode &mode : plan.newModes) {
-        const int slot = *model.freeSlot(EntityKind::TextMode);
-        model.textModes.store(slot, mode);
-        slots.textModes.push_back(slot);
-    }
-    for (const LaidOutField &laidOut : plan.layout.fields) {
-        TextField field;
-        field.v = static_cast<std::int16_t>(laidOut.v);
-        field.text = laidOut.text;
-        field.textmode = static_cast<std::int16_t>(
-            model.findTextMode(plan.modeIds[static_cast<std::size_t>(laidOut.part)]));
-        const int slot = *model.freeSlot(EntityKind::TextField);
-        model.textFields.store(slot, field);
-        slots.textFields.push_back(slot);
-    }
-    return slots;
-}
-
-void removeImport(CreditsModel &model, const ImportedSlots &slots)
-{
-    for (int slot : slots.textFields)
-        model.remove(EntityKind::TextField, slot);
-    for (int slot : slots.textModes)
-        model.remove(EntityKind::TextMode, slot);
-}
-
 } // namespace quillaby

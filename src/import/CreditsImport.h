@@ -40,13 +40,6 @@ struct ImportPlan
     int names = 0;
 };
 
-// The slots an applied import filled, to take it back.
-struct ImportedSlots
-{
-    std::vector<int> textModes;
-    std::vector<int> textFields;
-};
-
 // Where an import starts when the user does not say: a gap below the lowest
 // content, or at the top of an empty model.
 int defaultImportStart(int modelHeight, int gap);
@@ -69,12 +62,6 @@ std::variant<ImportPlan, QString> planImport(const CreditsModel &model,
                                              const std::vector<CreditSection> &sections,
                                              const ImportOptions &options, TextModeMetrics &fonts);
 
-// Adds the plan's text modes and text fields in the lowest free slots. The plan
-// must come from planImport on this model as it is. In the window this is a
-// step of the project's document (ProjectDocument::changeEntities).
-ImportedSlots applyImport(CreditsModel &model, const ImportPlan &plan);
-
-// Takes an applied import back out of the model.
-void removeImport(CreditsModel &model, const ImportedSlots &slots);
+// The project takes a plan in as one step: importCreditsEdit (document/Edits.h).
 
 } // namespace quillaby

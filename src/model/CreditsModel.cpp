@@ -23,18 +23,6 @@ decltype(auto) withTable(Model &model, EntityKind kind, Function &&function)
     return function(model.panControls);
 }
 
-template <typename Table> bool unhideTable(Table &table)
-{
-    bool changed = false;
-    for (int slot = 1; slot <= Table::capacity; ++slot) {
-        if (table[slot].inUse && table[slot].hide) {
-            table[slot].hide = false;
-            changed = true;
-        }
-    }
-    return changed;
-}
-
 } // namespace
 
 void CreditsModel::reset()
@@ -109,16 +97,6 @@ bool CreditsModel::isTextModeInUse(int textModeSlot) const
             return true;
     }
     return false;
-}
-
-bool CreditsModel::unhideAll()
-{
-    // Every table is visited: no short-circuit.
-    const bool fields = unhideTable(textFields);
-    const bool pics = unhideTable(pictures);
-    const bool shps = unhideTable(shapes);
-    const bool pans = unhideTable(panControls);
-    return fields || pics || shps || pans;
 }
 
 std::optional<int> CreditsModel::topRow(EntityKind kind, int slot) const

@@ -48,8 +48,6 @@ public:
     int findTextMode(const QString &id) const;
     // True when a live text field (hidden ones included) uses the text mode.
     bool isTextModeInUse(int textModeSlot) const;
-    // Shows every hidden text field, picture, shape and pan control; true when any was hidden.
-    bool unhideAll();
 
     // The model row at which a live entity starts (its V); none for text modes.
     std::optional<int> topRow(EntityKind kind, int slot) const;

@@ -7,20 +7,20 @@
 namespace quillaby {
 
 // The formats a roll is delivered in as video.
-enum class VideoCodec
+enum class DeliveryFormat
 {
     H264,        // H.264 (libx264) in an MP4 file, yuv420p
     ProRes4444,  // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
     PngSequence, // one RGBA PNG file per frame
 };
 
-// A fraction such as a frame rate (30000/1001) or the shape of a pixel (16/15).
-struct VideoFraction
+// A frame rate exactly, as a fraction: 30000/1001.
+struct RateFraction
 {
     int numerator = 1;
     int denominator = 1;
 
-    bool operator==(const VideoFraction &) const = default;
+    bool operator==(const RateFraction &) const = default;
 };
 
 // A frame size of the video: the DVD frame of the project's format (720 × 576 or
@@ -44,7 +44,7 @@ struct VideoRate
 {
     // "25", "29.97", "23.976", "50" or "59.94".
     QString key;
-    VideoFraction exact;
+    RateFraction exact;
     double perSecond = 25;
 
     bool operator==(const VideoRate &) const = default;
@@ -62,7 +62,7 @@ struct Delivery
     VideoSize size;
     // None: the rate of the project's video format. The DVD frame always keeps that rate.
     std::optional<VideoRate> rate;
-    VideoCodec codec = VideoCodec::H264;
+    DeliveryFormat format = DeliveryFormat::H264;
     // H.264: the constant rate factor, lowestCrf (lossless) to highestCrf; lower is better.
     int crf = defaultCrf;
     // ProRes and PNG: the page background transparent, everything on it opaque.
@@ -70,7 +70,7 @@ struct Delivery
 
     bool operator==(const Delivery &) const = default;
     // Transparent, and in a format that carries it.
-    bool hasAlpha() const { return transparent && codec != VideoCodec::H264; }
+    bool hasAlpha() const { return transparent && format != DeliveryFormat::H264; }
 };
 
 } // namespace quillaby

@@ -18,23 +18,23 @@ const std::vector<VideoRate> &allRates()
     return rates;
 }
 
-QString fractionText(const VideoFraction &fraction)
+QString fractionText(const RateFraction &fraction)
 {
     return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
 }
 
-struct CodecKey
+struct FormatKey
 {
-    VideoCodec codec;
+    DeliveryFormat format;
     QString key;
 };
 
-const std::vector<CodecKey> &codecKeys()
+const std::vector<FormatKey> &formatKeys()
 {
-    static const std::vector<CodecKey> keys{
-        {VideoCodec::H264, QStringLiteral("h264")},
-        {VideoCodec::ProRes4444, QStringLiteral("prores4444")},
-        {VideoCodec::PngSequence, QStringLiteral("png")},
+    static const std::vector<FormatKey> keys{
+        {DeliveryFormat::H264, QStringLiteral("h264")},
+        {DeliveryFormat::ProRes4444, QStringLiteral("prores4444")},
+        {DeliveryFormat::PngSequence, QStringLiteral("png")},
     };
     return keys;
 }
@@ -79,7 +79,7 @@ std::optional<VideoRate> videoRateOfKey(const QString &key)
     return std::nullopt;
 }
 
-VideoFraction exactFrameRate(const ProjectSettings &settings)
+RateFraction exactFrameRate(const ProjectSettings &settings)
 {
     switch (settings.format) {
     case VideoFormat::Ntsc:
@@ -93,7 +93,7 @@ VideoFraction exactFrameRate(const ProjectSettings &settings)
 
 VideoRate projectVideoRate(const ProjectSettings &settings)
 {
-    const VideoFraction exact = exactFrameRate(settings);
+    const RateFraction exact = exactFrameRate(settings);
     for (const VideoRate &rate : allRates()) {
         if (rate.exact == exact)
             return rate;
@@ -101,33 +101,33 @@ VideoRate projectVideoRate(const ProjectSettings &settings)
     return allRates().front();
 }
 
-QString codecKey(VideoCodec codec)
+QString formatKey(DeliveryFormat format)
 {
-    for (const CodecKey &entry : codecKeys()) {
-        if (entry.codec == codec)
+    for (const FormatKey &entry : formatKeys()) {
+        if (entry.format == format)
             return entry.key;
     }
-    return codecKeys().front().key;
+    return formatKeys().front().key;
 }
 
-std::optional<VideoCodec> codecOfKey(const QString &key)
+std::optional<DeliveryFormat> formatOfKey(const QString &key)
 {
-    for (const CodecKey &entry : codecKeys()) {
+    for (const FormatKey &entry : formatKeys()) {
         if (entry.key == key)
-            return entry.codec;
+            return entry.format;
     }
     return std::nullopt;
 }
 
-const std::vector<VideoCodec> &videoCodecs()
+const std::vector<DeliveryFormat> &deliveryFormats()
 {
-    static const std::vector<VideoCodec> codecs = [] {
-        std::vector<VideoCodec> all;
-        for (const CodecKey &entry : codecKeys())
-            all.push_back(entry.codec);
+    static const std::vector<DeliveryFormat> formats = [] {
+        std::vector<DeliveryFormat> all;
+        for (const FormatKey &entry : formatKeys())
+            all.push_back(entry.format);
         return all;
     }();
-    return codecs;
+    return formats;
 }
 
 Delivery deliveryOf(const ProjectSettings &settings)
@@ -140,6 +140,11 @@ VideoRate deliveryRate(const Delivery &delivery, const ProjectSettings &settings
     if (delivery.size.isDvd() || !delivery.rate)
         return projectVideoRate(settings);
     return *delivery.rate;
+}
+
+QString deliveryStepText()
+{
+    return QStringLiteral("Change Delivery");
 }
 
 Delivery withSize(Delivery delivery, const VideoSize &size)

@@ -26,21 +26,24 @@ std::optional<VideoRate> videoRateOfKey(const QString &key);
 
 // The frame rate of the video format exactly, as video files state it: 25/1 for PAL,
 // 30000/1001 for NTSC (29.97) and 24000/1001 for NTSC film rate (23.976).
-VideoFraction exactFrameRate(const ProjectSettings &settings);
+RateFraction exactFrameRate(const ProjectSettings &settings);
 // The rate of the project's video format.
 VideoRate projectVideoRate(const ProjectSettings &settings);
 
 // "h264", "prores4444" or "png".
-QString codecKey(VideoCodec codec);
-std::optional<VideoCodec> codecOfKey(const QString &key);
+QString formatKey(DeliveryFormat format);
+std::optional<DeliveryFormat> formatOfKey(const QString &key);
 // Every format, in the order the Export Video dialog lists them.
-const std::vector<VideoCodec> &videoCodecs();
+const std::vector<DeliveryFormat> &deliveryFormats();
 
 // The project's delivery, or the one a project without it has: the DVD frame at the
 // rate of its video format, H.264 at the default quality, opaque.
 Delivery deliveryOf(const ProjectSettings &settings);
 // The rate the delivery is made at.
 VideoRate deliveryRate(const Delivery &delivery, const ProjectSettings &settings);
+// The name of the step that changes the project's delivery: "Change Delivery".
+QString deliveryStepText();
+
 // The delivery with the size changed, keeping its rate where the size offers it.
 Delivery withSize(Delivery delivery, const VideoSize &size);
 

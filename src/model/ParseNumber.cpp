@@ -86,7 +86,7 @@ std::string scanNumber(QStringView text)
 
 } // namespace
 
-double ParseNumber(QStringView text)
+double parseNumber(QStringView text)
 {
     const std::string number = scanNumber(text);
     if (number.empty())

@@ -11,6 +11,6 @@ namespace quillaby {
 // (E or e, optional sign, digits). Reading stops at the first other
 // character. No number gives 0. A magnitude beyond the range of a double
 // gives the largest finite double of that sign, so results are always finite.
-double ParseNumber(QStringView text);
+double parseNumber(QStringView text);
 
 } // namespace quillaby

@@ -95,7 +95,7 @@ double lineStart(const TextFormat &format, int count, int width, int gap)
     case Alignment::Center:
         return format.h + format.usableWidth() / 2.0 - spread / 2.0;
     case Alignment::Right:
-        return ModelWidth - format.h2 - spread;
+        return modelWidth - format.h2 - spread;
     default:
         return format.h;
     }
@@ -111,7 +111,7 @@ PlacedLine placeLine(const std::vector<Piece> &pieces, std::size_t first, std::s
     // that its last piece ends exactly at the right margin. The room is shared
     // out piece by piece: with one rounded gap repeated, the whole rounding
     // error would fall into the first gap and could make words touch.
-    const double room = ModelWidth - format.h2 - start - widthOf(pieces, first, count);
+    const double room = modelWidth - format.h2 - start - widthOf(pieces, first, count);
     int widthsBefore = 0;
     for (std::size_t k = 0; k < count; ++k) {
         if (k > 0 && shape.stretched)
@@ -129,7 +129,7 @@ PlacedLine placeLine(const std::vector<Piece> &pieces, std::size_t first, std::s
 
 int TextFormat::usableWidth() const
 {
-    return ModelWidth - h - h2;
+    return modelWidth - h - h2;
 }
 
 TextFormat textFormat(const TextMode &mode)

@@ -19,7 +19,7 @@ constexpr long long highestV = std::numeric_limits<std::int16_t>::max();
 // beyond the 16 bits of a position is refused by the range check, not wrapped.
 long long typedWhole(const QString &text)
 {
-    const double rounded = roundHalfToEven(ParseNumber(text));
+    const double rounded = roundHalfToEven(parseNumber(text));
     constexpr double limit = 1e12;
     return static_cast<long long>(std::clamp(rounded, -limit, limit));
 }

@@ -489,14 +489,18 @@ std::variant<FitResult, QString> fitRollToDuration(const FitSource &source, cons
     return fit;
 }
 
+PanControl withSpeed(PanControl pan, const PanSpeed &speed)
+{
+    pan.vel = speed.vel;
+    pan.acc = speed.acc;
+    pan.dec = speed.dec;
+    return pan;
+}
+
 void applyFit(CreditsModel &model, const FitResult &fit)
 {
-    for (const PanSpeed &speed : fit.after) {
-        PanControl &pan = model.panControls[speed.slot];
-        pan.vel = speed.vel;
-        pan.acc = speed.acc;
-        pan.dec = speed.dec;
-    }
+    for (const PanSpeed &speed : fit.after)
+        model.panControls[speed.slot] = withSpeed(model.panControls[speed.slot], speed);
     for (const EntityMove &move : fit.moves) {
         switch (move.kind) {
         case EntityKind::TextField:

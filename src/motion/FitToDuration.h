@@ -121,8 +121,11 @@ struct FitResult
 // message for the user when the roll cannot be fitted.
 std::variant<FitResult, QString> fitRollToDuration(const FitSource &source, const FitRequest &request);
 
-// Makes the fit's changes on a model: the speeds, the moves, the hold. In the window
-// this is a step of the project's document (document/FitRollEdit.h).
+// The pan control with the speed's velocity, acceleration and deceleration.
+PanControl withSpeed(PanControl pan, const PanSpeed &speed);
+
+// Makes the fit's changes on a model that is not the project's (the fit's own trials);
+// the project takes them as one step (fitRollEdit, document/Edits.h).
 void applyFit(CreditsModel &model, const FitResult &fit);
 
 } // namespace quillaby

@@ -9,28 +9,6 @@ QString noPanControlMessage()
     return QStringLiteral("At least one pan control needs to be specified before an AVI-file can be made.");
 }
 
-QString aviDialogTitle()
-{
-    return QStringLiteral("Name of AVI File");
-}
-
-QString aviDialogFilter()
-{
-    return QStringLiteral("AVI Files (*.avi)|*.avi|All Files (*.*)|*.*");
-}
-
-QString aviDefaultExtension()
-{
-    return QStringLiteral("avi");
-}
-
-QString aviFileName(const QString &chosenName, int filterIndex)
-{
-    if (filterIndex == 0 && !chosenName.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive))
-        return chosenName + QStringLiteral(".AVI");
-    return chosenName;
-}
-
 QString aviProgressCaption()
 {
     return QStringLiteral("Make AVI");

@@ -13,17 +13,7 @@ namespace quillaby {
 // "At least one pan control needs to be specified before an AVI-file can be made."
 QString noPanControlMessage();
 
-// The save dialog: title "Name of AVI File", filter
-// "AVI Files (*.avi)|*.avi|All Files (*.*)|*.*" with the first filter chosen,
-// default extension "avi", empty file name.
-QString aviDialogTitle();
-QString aviDialogFilter();
-QString aviDefaultExtension();
-
-// The name the AVI file is written to: with the first filter (AVI Files,
-// filterIndex 0) ".AVI" is added unless the name ends in ".avi" in any letter
-// case; with "All Files" the name is used as typed.
-QString aviFileName(const QString &chosenName, int filterIndex);
+// The save dialog and the name written are those of FileKind::Avi.
 
 // The progress window: caption "Make AVI", the file name after its last
 // folder separator, and the fixed output format "Microsoft Video 1".

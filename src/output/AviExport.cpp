@@ -43,27 +43,27 @@ AviExport::AviExport(const CreditsModel &model, Composer &composer, Prompter &pr
     : m_model(model), m_prompter(prompter), m_options(std::move(options)), m_roll(model, composer, prompter)
 {}
 
-AviExportResult AviExport::run(const QString &fileName, ExportProgress &progress)
+ExportResult AviExport::run(const QString &fileName, ExportProgress &progress)
 {
-    AviExportResult result;
+    ExportResult result;
     {
         TemporaryFrameFile frameFile(m_options.temporaryParent);
         if (const std::optional<QString> failure = frameFile.failure()) {
             m_prompter.warning(noFrameFolderMessage(*failure));
+            result.outcome = ExportOutcome::Failed;
             result.texts = initialProgressTexts();
         } else {
             AviClass writer(m_prompter, m_options.segmentLimit);
             writer.OutputSettings(fileName, frameRate(m_model.settings));
             FrameFileOutput output(frameFile, writer, m_prompter);
-            const RollRun run = m_roll.run(output, progress);
+            result = m_roll.run(output, progress);
             writer.Finalize();
             frameFile.remove();
 
-            result.outcome = writer.QueryErrorFlag() ? ExportOutcome::Failed : run.outcome;
-            result.positionCount = run.positionCount;
+            if (writer.QueryErrorFlag())
+                result.outcome = ExportOutcome::Failed;
             result.framesAdded = writer.frameCount();
-            result.frameFileWrites = frameFile.writeCount();
-            result.texts = run.texts;
+            result.framesAssembled = frameFile.writeCount();
         }
     }
     if (result.saved())

@@ -21,22 +21,6 @@ struct AviExportOptions
     QString temporaryParent;
 };
 
-struct AviExportResult
-{
-    ExportOutcome outcome = ExportOutcome::Failed;
-    // "   The AVI file '<name>' is successfully saved." when completed; empty otherwise.
-    QString statusText;
-    std::int32_t positionCount = 0; // planned
-    std::int32_t framesAdded = 0;   // in the file
-    int frameFileWrites = 0;        // frames stored in the temporary frame file
-    ProgressTexts texts;            // the progress window's texts at the end
-    // The composition for the view (page guides on, no stretch) that the export
-    // ends with; the window applies it and restores its view position.
-    CompositionResult viewComposition;
-
-    bool saved() const { return outcome == ExportOutcome::Completed; }
-};
-
 // The core of "Make AV&I..." once the file is chosen (the window has checked
 // that there is a pan control, asked about unsaved changes, chosen the name
 // with aviFileName and deleted a file it may replace): plans the roll, composes
@@ -44,17 +28,19 @@ struct AviExportResult
 // into the AVI file through the temporary frame file and AviClass. Messages go
 // to the prompter as they arise ("There was an error writing the file.", ...);
 // the file written up to a failure or a cancel is closed properly and stays.
-// The temporary frame file and its folder are gone when run returns.
+// The temporary frame file and its folder are gone when run returns. In the
+// result, framesAdded counts the frames in the file and framesAssembled the
+// frames stored in the temporary frame file.
 class AviExport
 {
 public:
     AviExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
               AviExportOptions options = {});
 
-    AviExportResult run(const QString &fileName, ExportProgress &progress);
+    ExportResult run(const QString &fileName, ExportProgress &progress);
 
     // The progress window's Cancel (and its closing): stop after the frame being added.
-    void ProgressBreak() { m_roll.ProgressBreak(); }
+    void cancel() { m_roll.cancel(); }
 
 private:
     const CreditsModel &m_model;

@@ -66,31 +66,6 @@ BmpExportResult makePanBmp(Composer &composer, const QString &fileName)
                      });
 }
 
-QString frameBmpDialogTitle()
-{
-    return QStringLiteral("Make Frame Bitmap File");
-}
-
-QString panBmpDialogTitle()
-{
-    return QStringLiteral("Make Pan Bitmap File");
-}
-
-QString bmpDialogFilter()
-{
-    return QStringLiteral("Bitmap Files (*.bmp)|*.bmp");
-}
-
-QString bmpDefaultExtension()
-{
-    return QStringLiteral("bmp");
-}
-
-bool isBitmapFileName(const QString &name)
-{
-    return name.trimmed().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-}
-
 QString notBitmapNameMessage()
 {
     return QStringLiteral("Bitmap is the only valid storage format.");

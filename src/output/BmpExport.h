@@ -9,7 +9,7 @@ namespace quillaby {
 
 // The core of "Make &Frame BMP..." and "Make Pan BMP...": compose the model
 // for the output, cut the picture, write the file, recompose for the view.
-// The window chooses the file first (bmpDialogTitle, isBitmapFileName) and
+// The window chooses the file first (FileKind::FrameBmp and PanBmp) and
 // afterwards applies viewComposition as after any redraw and shows either
 // the status text or the failure.
 struct BmpExportResult
@@ -27,7 +27,7 @@ struct BmpExportResult
 
 // The frame that the view shows at viewPosition (the model row at the top of
 // the view) in the project's video format and aspect ratio, with the AVI
-// background, as a 720 × FrameHeight file. The model is composed with the
+// background, as a 720 × frameHeight file. The model is composed with the
 // output stretch s and the frame starts at row floor(viewPosition × s + 0.5).
 BmpExportResult makeFrameBmp(Composer &composer, const ProjectSettings &settings, int viewPosition,
                              const QString &fileName);
@@ -35,17 +35,9 @@ BmpExportResult makeFrameBmp(Composer &composer, const ProjectSettings &settings
 // The whole model, unstretched, as one 720 × (modelHeight + 20) file.
 BmpExportResult makePanBmp(Composer &composer, const QString &fileName);
 
-// The titles of the file dialogs: "Make Frame Bitmap File", "Make Pan Bitmap File".
-QString frameBmpDialogTitle();
-QString panBmpDialogTitle();
-// The dialog's filter, "Bitmap Files (*.bmp)|*.bmp", and its default extension "bmp".
-QString bmpDialogFilter();
-QString bmpDefaultExtension();
-// Whether a chosen name may be stored: with blanks at both ends removed, it
-// ends in ".bmp" in any letter case. Otherwise the window warns with
-// notBitmapNameMessage() and shows the dialog again with the name entered.
-bool isBitmapFileName(const QString &name);
-// "Bitmap is the only valid storage format."
+// A chosen name is stored only when it ends in ".bmp" (hasExtensionOf,
+// FileKind::FrameBmp); otherwise the window warns with this and shows the
+// dialog again with the name entered: "Bitmap is the only valid storage format."
 QString notBitmapNameMessage();
 
 // "   Current frame stored as '<file name>'."

@@ -12,7 +12,7 @@ QImage backdropFor(const ProjectSettings &settings, ModelBackground background)
 {
     if (background == ModelBackground::Transparent || settings.aviBackgroundMode != AviBackground::Picture)
         return QImage();
-    return stretchedBackground(settings.aviBackgroundImage, ModelWidth, FrameHeight(settings));
+    return stretchedBackground(settings.aviBackgroundImage, modelWidth, frameHeight(settings));
 }
 
 bool bandInside(const QImage &modelImage, int row, int height)
@@ -26,7 +26,7 @@ FrameAssembler::FrameAssembler(const ProjectSettings &settings, ModelBackground 
     : m_background(backgroundColour(settings)),
       m_fill(background == ModelBackground::Transparent ? QRgb{0} : colourToRgb(m_background)),
       m_backdrop(backdropFor(settings, background)),
-      m_frame(ModelWidth, FrameHeight(settings),
+      m_frame(modelWidth, frameHeight(settings),
               background == ModelBackground::Transparent ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32)
 {

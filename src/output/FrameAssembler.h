@@ -9,7 +9,7 @@
 namespace quillaby {
 
 // Makes output frames out of the model image, the same way for the frame
-// BMP and every frame of the AVI export: frameImage is 720 × FrameHeight and
+// BMP and every frame of the AVI export: frameImage is 720 × frameHeight and
 // shows the rows of the model image from a given top row down.
 //
 // With the AVI background "same as background color" the band is copied as
@@ -39,7 +39,7 @@ public:
     // stretched composition) as the frame's top row.
     const QImage &assembleFrame(const QImage &modelImage, int row);
 
-    // The last assembled frame, 720 × FrameHeight, QImage::Format_RGB32
+    // The last assembled frame, 720 × frameHeight, QImage::Format_RGB32
     // (Format_ARGB32_Premultiplied when transparent).
     const QImage &frameImage() const { return m_frame; }
     // True when frames are laid over the AVI background picture.

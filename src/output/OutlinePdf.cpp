@@ -1,8 +1,10 @@
 #include "OutlinePdf.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QFileDevice>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quillaby {
 
@@ -16,69 +18,47 @@ constexpr int pdfResolution = 600;
 OutlinePdfResult writeOutlinePdf(Composer &composer, const QString &fileName)
 {
     OutlinePdfResult result;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.failure = outlinePdfNotWrittenMessage(fileName, file.errorString());
-        return result;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(
-            QMarginsF(outlinePdfMarginMm, outlinePdfMarginMm, outlinePdfMarginMm, outlinePdfMarginMm),
-            QPageLayout::Millimeter);
-        writer.setResolution(pdfResolution);
-        writer.setCreator(QStringLiteral("Quillaby"));
-        writer.setTitle(QStringLiteral("Outline"));
-        const CompositionResult drawn = composer.compose(ComposeOptions::outline(&writer));
-        result.pages = drawn.printerPages;
-        if (!drawn.outputsEnabled) {
-            file.cancelWriting();
-            result.failure = nothingToPrintMessage();
-            return result;
+    bool nothingToPrint = false;
+    std::optional<QString> drawingFailure;
+    const std::optional<QString> failure = writeFileAtomically(fileName, [&](QIODevice &file) {
+        {
+            // The writer completes the file when it goes.
+            QPdfWriter writer(&file);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(
+                QMarginsF(outlinePdfMarginMm, outlinePdfMarginMm, outlinePdfMarginMm, outlinePdfMarginMm),
+                QPageLayout::Millimeter);
+            writer.setResolution(pdfResolution);
+            writer.setCreator(QStringLiteral("Quillaby"));
+            writer.setTitle(QStringLiteral("Outline"));
+            const CompositionResult drawn = composer.compose(ComposeOptions::outline(&writer));
+            result.pages = drawn.printerPages;
+            nothingToPrint = !drawn.outputsEnabled;
         }
-    }
-    if (result.pages == 0) {
-        file.cancelWriting();
-        result.failure = outlinePdfNotWrittenMessage(
-            fileName, file.error() != QFileDevice::NoError ? file.errorString()
-                                                           : QStringLiteral("the pages could not be drawn"));
-        return result;
-    }
-    if (!file.commit()) {
-        result.failure = outlinePdfNotWrittenMessage(fileName, file.errorString());
+        if (nothingToPrint)
+            return false;
+        if (result.pages == 0) {
+            const auto *saved = qobject_cast<const QFileDevice *>(&file);
+            if (!saved || saved->error() == QFileDevice::NoError)
+                drawingFailure = QStringLiteral("the pages could not be drawn");
+            return false;
+        }
+        return true;
+    });
+    if (nothingToPrint) {
+        result.failure = nothingToPrintMessage();
+    } else if (failure) {
+        result.failure = outlinePdfNotWrittenMessage(fileName, drawingFailure.value_or(*failure));
         result.pages = 0;
-        return result;
+    } else {
+        result.statusText = outlineStoredStatusText(fileName);
     }
-    result.statusText = outlineStoredStatusText(fileName);
     return result;
 }
 
 QString pdfFileRowText()
 {
     return QStringLiteral("PDF file...");
-}
-
-QString outlinePdfDialogTitle()
-{
-    return QStringLiteral("Print Outline to PDF File");
-}
-
-QString outlinePdfDialogFilter()
-{
-    return QStringLiteral("PDF Files (*.pdf)|*.pdf");
-}
-
-QString outlinePdfDefaultExtension()
-{
-    return QStringLiteral("pdf");
-}
-
-QString outlinePdfFileName(const QString &chosenName)
-{
-    if (chosenName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return chosenName;
-    return chosenName + QStringLiteral(".pdf");
 }
 
 QString nothingToPrintMessage()

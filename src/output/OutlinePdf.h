@@ -25,13 +25,8 @@ struct OutlinePdfResult
 
 OutlinePdfResult writeOutlinePdf(Composer &composer, const QString &fileName);
 
-// The printer choice's row for a PDF file instead of a printer, and its file dialog.
-QString pdfFileRowText();             // "PDF file..."
-QString outlinePdfDialogTitle();      // "Print Outline to PDF File"
-QString outlinePdfDialogFilter();     // "PDF Files (*.pdf)|*.pdf"
-QString outlinePdfDefaultExtension(); // "pdf"
-// The name written: ".pdf" is added unless the name ends in it, in any letter case.
-QString outlinePdfFileName(const QString &chosenName);
+// The printer choice's row for a PDF file instead of a printer (FileKind::OutlinePdf).
+QString pdfFileRowText(); // "PDF file..."
 
 // The warning when the model has no content: the command is disabled then,
 // so only a caller that does not check sees it.

@@ -48,14 +48,10 @@ RawVideoExport::RawVideoExport(const CreditsModel &model, Composer &composer, Pr
     : m_prompter(prompter), m_roll(model, composer, prompter)
 {}
 
-RawVideoResult RawVideoExport::run(QIODevice &out, const QString &name, ExportProgress &progress)
+ExportResult RawVideoExport::run(QIODevice &out, const QString &name, ExportProgress &progress)
 {
     RawFrameOutput output(out, name, m_prompter);
-    const RollRun run = m_roll.run(output, progress);
-    RawVideoResult result;
-    result.outcome = run.outcome;
-    result.positionCount = run.positionCount;
-    result.framesWritten = run.framesAdded;
+    ExportResult result = m_roll.run(output, progress);
     result.viewComposition = m_roll.recomposeForView();
     return result;
 }

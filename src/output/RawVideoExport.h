@@ -12,17 +12,9 @@
 
 namespace quillaby {
 
-struct RawVideoResult
-{
-    ExportOutcome outcome = ExportOutcome::Failed;
-    std::int32_t positionCount = 0;
-    std::int32_t framesWritten = 0;
-    CompositionResult viewComposition; // for the view, as after every export
-};
-
 // The frames of the AVI export, uncompressed, for other encoders: the same
 // planned positions and the same assembly, each frame written as raw bgr24
-// video (720 × FrameHeight pixels; blue, green, red bytes; top row first),
+// video (720 × frameHeight pixels; blue, green, red bytes; top row first),
 // one frame after the other, with nothing before, between or after them.
 class RawVideoExport
 {
@@ -31,9 +23,9 @@ public:
 
     // Writes to `out`, which is open for writing; `name` names it in the
     // message when a write fails.
-    RawVideoResult run(QIODevice &out, const QString &name, ExportProgress &progress);
+    ExportResult run(QIODevice &out, const QString &name, ExportProgress &progress);
 
-    void ProgressBreak() { m_roll.ProgressBreak(); }
+    void cancel() { m_roll.cancel(); }
 
 private:
     Prompter &m_prompter;

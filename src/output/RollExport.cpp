@@ -21,7 +21,7 @@ double RollExport::frameRate() const
     return m_format.frameRate > 0 ? m_format.frameRate : quillaby::frameRate(m_model.settings);
 }
 
-RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
+ExportResult RollExport::run(FrameOutput &output, ExportProgress &progress)
 {
     m_cancelRequested = false;
     progress.showTexts(initialProgressTexts());
@@ -43,7 +43,7 @@ RollRun RollExport::run(FrameOutput &output, ExportProgress &progress)
         output, progress);
 }
 
-RollRun RollExport::runAtFrameSize(FrameOutput &output, ExportProgress &progress)
+ExportResult RollExport::runAtFrameSize(FrameOutput &output, ExportProgress &progress)
 {
     // Tiles are composed as the frames reach them; the roll is planned in their rows.
     ScaledFrameAssembler assembler(m_model, m_format.frameSize, m_background);
@@ -68,17 +68,17 @@ bool RollExport::planPositions(MotionPlanner &planner, double stretch, ExportPro
     return false;
 }
 
-RollRun RollExport::noFrames()
+ExportResult RollExport::noFrames()
 {
-    RollRun none;
+    ExportResult none;
     none.texts = initialProgressTexts();
     return none;
 }
 
-RollRun RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
-                              FrameOutput &output, ExportProgress &progress)
+ExportResult RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
+                                   FrameOutput &output, ExportProgress &progress)
 {
-    RollRun run;
+    ExportResult run;
     run.positionCount = static_cast<std::int32_t>(positions.size());
     run.outcome = ExportOutcome::Completed;
     ProgressTextTracker tracker(run.positionCount, frameRate());

@@ -32,7 +32,7 @@ public:
 enum class ExportOutcome
 {
     Completed, // every planned frame is stored
-    Cancelled, // stopped by ProgressBreak; the frames before are stored
+    Cancelled, // stopped by cancel(); the frames before are stored
     Failed,    // stopped by a failure, which the user has been told
     NoFrames,  // planning gave no position: nothing was written
 };
@@ -48,14 +48,22 @@ struct RollFormat
     double frameRate = 0;
 };
 
-// What a run of the frame loop did.
-struct RollRun
+// What an export did. The frame loop fills in the run; the export that made
+// the file adds its status text and the composition it ends with.
+struct ExportResult
 {
     ExportOutcome outcome = ExportOutcome::NoFrames;
-    std::int32_t positionCount = 0;
-    std::int32_t framesAdded = 0; // handed to the output and taken by it
+    std::int32_t positionCount = 0; // planned
+    std::int32_t framesAdded = 0;   // handed to the output and taken by it
     std::int32_t framesAssembled = 0;
     ProgressTexts texts; // as last shown
+    // "   The ... file '<name>' is successfully saved." when completed; empty otherwise.
+    QString statusText;
+    // The composition for the view (page guides on, no stretch) that every export
+    // ends with; the window applies it and restores its view position.
+    CompositionResult viewComposition;
+
+    bool saved() const { return outcome == ExportOutcome::Completed; }
 };
 
 // The part of a video export that does not depend on the file it makes: plan
@@ -64,7 +72,7 @@ struct RollRun
 // tiles at the frame size asked for, the roll planned in the rows of that size),
 // and hand one frame per planned position to an output, assembling it only when
 // the position differs from the one before.
-// Progress goes to an ExportProgress; a cancel (ProgressBreak) is read after
+// Progress goes to an ExportProgress; a cancel() is read after
 // every frame. With a Transparent background the composition and the frames
 // are transparent where the model is bare (FrameAssembler).
 class RollExport
@@ -77,10 +85,10 @@ public:
     // composition, which must be up to date (the view's). No position at all
     // gives NoFrames after a warning. A cancel during planning or composing
     // takes effect after the first frame.
-    RollRun run(FrameOutput &output, ExportProgress &progress);
+    ExportResult run(FrameOutput &output, ExportProgress &progress);
 
     // Asks the running export to stop after the frame it is adding.
-    void ProgressBreak() { m_cancelRequested = true; }
+    void cancel() { m_cancelRequested = true; }
     bool cancelRequested() const { return m_cancelRequested; }
 
     // The composition every export ends with: for the view, page guides on,
@@ -93,12 +101,12 @@ private:
 
     double frameRate() const;
     // The frames of an output composed at its own size, planned in its rows.
-    RollRun runAtFrameSize(FrameOutput &output, ExportProgress &progress);
+    ExportResult runAtFrameSize(FrameOutput &output, ExportProgress &progress);
     // False, after the warning, when the roll has no frame.
     bool planPositions(MotionPlanner &planner, double stretch, ExportProgress &progress);
-    static RollRun noFrames();
-    RollRun addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
-                      FrameOutput &output, ExportProgress &progress);
+    static ExportResult noFrames();
+    ExportResult addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
+                           FrameOutput &output, ExportProgress &progress);
 
     const CreditsModel &m_model;
     Composer &m_composer;

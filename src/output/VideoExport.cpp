@@ -59,23 +59,19 @@ VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter
       m_roll(model, composer, prompter, backgroundOf(delivery), rollFormatOf(delivery, model.settings))
 {}
 
-VideoExportResult VideoExport::run(const QString &target, ExportProgress &progress)
+ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
     const VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
-    const RollRun run = m_roll.run(output, progress);
-    bool completed = true;
+    ExportResult result = m_roll.run(output, progress);
     if (std::optional<QString> failure = writer.close()) {
         m_prompter.warning(videoNotCompletedMessage(target, *failure));
-        completed = false;
+        result.outcome = ExportOutcome::Failed;
+        result.framesAdded = 0;
+    } else {
+        result.framesAdded = writer.frameCount();
     }
-
-    VideoExportResult result;
-    result.outcome = completed ? run.outcome : ExportOutcome::Failed;
-    result.positionCount = run.positionCount;
-    result.framesAdded = completed ? writer.frameCount() : 0;
-    result.texts = run.texts;
     if (result.saved())
         result.statusText = videoSavedStatusText(target);
     result.viewComposition = m_roll.recomposeForView();

@@ -13,20 +13,6 @@
 
 namespace quillaby {
 
-struct VideoExportResult
-{
-    ExportOutcome outcome = ExportOutcome::Failed;
-    // "   The video file '<name>' is successfully saved." when completed; empty otherwise.
-    QString statusText;
-    std::int32_t positionCount = 0; // planned
-    std::int32_t framesAdded = 0;   // in the file
-    ProgressTexts texts;            // the progress window's texts at the end
-    // The composition for the view that the export ends with, as after Make AVI.
-    CompositionResult viewComposition;
-
-    bool saved() const { return outcome == ExportOutcome::Completed; }
-};
-
 // A roll as H.264, ProRes 4444 or a PNG sequence, as a delivery says (VideoGeometry.h):
 // the page composed at the delivery's own frame size (the DVD frame too), the roll
 // planned in its output rows at its rate (RollExport), written through the FFmpeg
@@ -41,9 +27,9 @@ public:
 
     // target: the file, or for a PNG sequence the pattern of the frame names
     // (pngSequencePattern).
-    VideoExportResult run(const QString &target, ExportProgress &progress);
+    ExportResult run(const QString &target, ExportProgress &progress);
 
-    void ProgressBreak() { m_roll.ProgressBreak(); }
+    void cancel() { m_roll.cancel(); }
 
 private:
     const CreditsModel &m_model;

@@ -11,8 +11,8 @@ VideoFraction pixelAspect(const ProjectSettings &settings)
 {
     const bool wide = settings.ratio == AspectRatio::SixteenNine;
     // The picture's width over its height, divided by the frame's columns over its lines.
-    const int numerator = (wide ? 16 : 4) * FrameHeight(settings);
-    const int denominator = (wide ? 9 : 3) * ModelWidth;
+    const int numerator = (wide ? 16 : 4) * frameHeight(settings);
+    const int denominator = (wide ? 9 : 3) * modelWidth;
     const int divisor = std::gcd(numerator, denominator);
     return {numerator / divisor, denominator / divisor};
 }
@@ -42,14 +42,27 @@ QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &sett
         .arg(deliveryRate(delivery, settings).key);
 }
 
+VideoCodec encoderCodecOf(DeliveryFormat format)
+{
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
+        return VideoCodec::ProRes4444;
+    case DeliveryFormat::PngSequence:
+        return VideoCodec::PngSequence;
+    default:
+        return VideoCodec::H264;
+    }
+}
+
 VideoStreamFormat videoFormatFor(const ProjectSettings &settings, const Delivery &delivery)
 {
     VideoStreamFormat format;
-    format.codec = delivery.codec;
+    format.codec = encoderCodecOf(delivery.format);
     const QSize frame = frameSizeOf(delivery.size, settings);
     format.width = frame.width();
     format.height = frame.height();
-    format.frameRate = deliveryRate(delivery, settings).exact;
+    const RateFraction rate = deliveryRate(delivery, settings).exact;
+    format.frameRate = {rate.numerator, rate.denominator};
     format.pixelAspect = delivery.size.isDvd() ? pixelAspect(settings) : VideoFraction{1, 1};
     format.crf = delivery.crf;
     format.alpha = delivery.hasAlpha();

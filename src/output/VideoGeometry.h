@@ -28,6 +28,9 @@ RollTiming deliveryTiming(const Delivery &delivery, const ProjectSettings &setti
 // The frames of a delivery in words: "1920 × 1080 at 25 fps", "720 × 576 at 25 fps".
 QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &settings);
 
+// The encoder of a delivery's format.
+VideoCodec encoderCodecOf(DeliveryFormat format);
+
 // The stream of a delivery: its frame size (the DVD frame with the pixel shape of the
 // project's aspect ratio, the other sizes with square pixels), its exact rate, its
 // format and quality, and alpha when it is transparent in a format that carries it.

@@ -1,11 +1,11 @@
 #include "VideoWriter.h"
 
+#include "AtomicFile.h"
 #include "VideoContainer.h"
 #include "VideoEncoder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -158,18 +158,10 @@ protected:
     std::optional<QString> write(AVPacket *packet) override
     {
         const QString name = pngSequenceFileName(m_pattern, static_cast<int>(packet->pts) + 1);
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            return file.errorString();
-        const auto size = static_cast<qint64>(packet->size);
-        if (file.write(reinterpret_cast<const char *>(packet->data), size) != size) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        if (!file.commit())
-            return file.errorString();
-        return std::nullopt;
+        // The packet's bytes are only viewed, not copied.
+        const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(packet->data),
+                                                         static_cast<qsizetype>(packet->size));
+        return writeFileAtomically(name, bytes);
     }
 
 private:

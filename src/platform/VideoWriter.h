@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/Delivery.h"
-
 #include <QImage>
 #include <QString>
 
@@ -9,6 +7,22 @@
 #include <optional>
 
 namespace quillaby {
+
+enum class VideoCodec
+{
+    H264,        // H.264 (libx264) in an MP4 file, yuv420p
+    ProRes4444,  // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
+    PngSequence, // one RGBA PNG file per frame
+};
+
+// A fraction such as a frame rate (30000/1001) or the shape of a pixel (16/15).
+struct VideoFraction
+{
+    int numerator = 1;
+    int denominator = 1;
+
+    bool operator==(const VideoFraction &) const = default;
+};
 
 struct VideoStreamFormat
 {

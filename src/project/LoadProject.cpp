@@ -8,34 +8,21 @@
 
 namespace quillaby {
 
-namespace {
-
-EditorDefaults newProject(CreditsModel &model, const LoadServices &services)
+QString projectFilePath(const QString &path)
 {
-    startNewProject(model, services.defaults);
-    if (services.observer)
-        services.observer->newProjectStarted(services.defaults.editor);
-    return services.defaults.editor;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
-
-} // namespace
 
 LoadResult loadProject(const QString &path, CreditsModel &model, const LoadServices &services)
 {
     LoadResult result;
-    result.path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    result.editorDefaults = newProject(model, services);
-    if (services.observer)
-        services.observer->readingStarts(result.path);
-
+    result.path = projectFilePath(path);
+    startNewProject(model, services.defaults);
     const ReadOutcome outcome = readProject(result.path, model, services.prompter);
     // The settings the file chose go as well.
     if (outcome == ReadOutcome::UnknownTextMode || outcome == ReadOutcome::OutOfMemory)
-        result.editorDefaults = newProject(model, services);
-    if (outcome != ReadOutcome::Read)
-        return result;
-
-    result.loaded = true;
+        startNewProject(model, services.defaults);
+    result.loaded = outcome == ReadOutcome::Read;
     return result;
 }
 

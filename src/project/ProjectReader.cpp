@@ -1,7 +1,6 @@
 #include "ProjectReader.h"
 
 #include "PictureNames.h"
-#include "document/SettingsCommands.h"
 #include "model/DeliveryChoices.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
@@ -48,7 +47,7 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 {
     if (!text)
         return;
-    const double value = toWhole(ParseNumber(*text));
+    const double value = toWhole(parseNumber(*text));
     if (fitsIn<Int>(value))
         field = static_cast<Int>(value);
 }
@@ -56,14 +55,14 @@ void readWhole(const OptionalText &text, Int &field, double (*toWhole)(double) =
 void readReal(const OptionalText &text, double &field)
 {
     if (text)
-        field = ParseNumber(*text);
+        field = parseNumber(*text);
 }
 
 void readSingle(const OptionalText &text, float &field)
 {
     if (!text)
         return;
-    const double value = ParseNumber(*text);
+    const double value = parseNumber(*text);
     if (std::fabs(value) <= std::numeric_limits<float>::max())
         field = static_cast<float>(value);
 }
@@ -85,32 +84,31 @@ void readAlignment(const OptionalText &text, Alignment &field)
 }
 
 template <typename Setting>
-void readSetting(const XmlElement &root, const QString &name, CreditsModel &model,
-                 bool (*choose)(CreditsModel &, Setting))
+void readSetting(const XmlElement &root, const QString &name, ProjectSettings &settings)
 {
     int number = 0;
     readWhole(childText(root, name), number);
     // A number out of range, or none (0), changes nothing.
     if (const std::optional<Setting> value = settingOfNumber<Setting>(number))
-        choose(model, *value);
+        settings.choose(*value);
 }
 
-void readAviBackground(const XmlElement &root, CreditsModel &model)
+void readAviBackground(const XmlElement &root, ProjectSettings &settings)
 {
     const OptionalText stored = childText(root, QStringLiteral("avibackground"));
     if (!stored) {
-        chooseAviBackgroundColour(model);
+        settings.choose(AviBackground::SameAsColour);
         return;
     }
     // A background picture that cannot be read gives no image and no message.
     const QString path = fromStoredSeparators(*stored);
-    model.settings.avibackground = path;
-    model.settings.aviBackgroundImage = loadPicture(path).image;
-    chooseAviBackgroundPicture(model);
+    settings.avibackground = path;
+    settings.aviBackgroundImage = loadPicture(path).image;
+    settings.choose(AviBackground::Picture);
 }
 
 // What cannot be read keeps the value of a delivery never chosen.
-void readDelivery(const XmlElement &root, CreditsModel &model)
+void readDelivery(const XmlElement &root, ProjectSettings &settings)
 {
     const XmlElement element = root.firstChild(QStringLiteral("delivery"));
     if (element.isNull())
@@ -121,23 +119,23 @@ void readDelivery(const XmlElement &root, CreditsModel &model)
     if (const OptionalText rate = childText(element, QStringLiteral("rate")); rate && !delivery.size.isDvd())
         delivery.rate = videoRateOfKey(*rate);
     if (const OptionalText format = childText(element, QStringLiteral("format")))
-        delivery.codec = codecOfKey(*format).value_or(delivery.codec);
+        delivery.format = formatOfKey(*format).value_or(delivery.format);
     int crf = delivery.crf;
     readWhole(childText(element, QStringLiteral("crf")), crf);
     if (crf >= Delivery::lowestCrf && crf <= Delivery::highestCrf)
         delivery.crf = crf;
     delivery.transparent = hasChild(element, QStringLiteral("transparent"));
-    model.settings.delivery = delivery;
+    settings.delivery = delivery;
 }
 
-void readProjectSettings(const XmlElement &root, CreditsModel &model)
+void readProjectSettings(const XmlElement &root, ProjectSettings &settings)
 {
-    readSetting(root, QStringLiteral("format"), model, chooseVideoFormat);
-    readSetting(root, QStringLiteral("ratio"), model, chooseAspectRatio);
-    readSetting(root, QStringLiteral("background"), model, chooseBackground);
-    readAviBackground(root, model);
-    readSetting(root, QStringLiteral("direction"), model, chooseRollDirection);
-    readDelivery(root, model);
+    readSetting<VideoFormat>(root, QStringLiteral("format"), settings);
+    readSetting<AspectRatio>(root, QStringLiteral("ratio"), settings);
+    readSetting<Background>(root, QStringLiteral("background"), settings);
+    readAviBackground(root, settings);
+    readSetting<Direction>(root, QStringLiteral("direction"), settings);
+    readDelivery(root, settings);
 }
 
 // Calls read for the first `limit` elements of that name in the container, with slots 1 upward.
@@ -327,13 +325,13 @@ ReadOutcome readDocument(const QString &path, CreditsModel &model, Prompter &pro
         return ReadOutcome::NotValid;
     }
     const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
-    if (ParseNumber(version) != 1) {
+    if (parseNumber(version) != 1) {
         prompter.warning(
             QStringLiteral("This revision of Quillaby cannot handle a project file of version ") + version +
             u'.');
         return ReadOutcome::UnsupportedVersion;
     }
-    readProjectSettings(root, model);
+    readProjectSettings(root, model.settings);
     if (!readTexts(root, model, prompter)) {
         model.reset();
         return ReadOutcome::UnknownTextMode;

@@ -132,7 +132,7 @@ void appendDelivery(XmlElement &root, const std::optional<Delivery> &delivery)
     element.appendChild(QStringLiteral("size"), delivery->size.key);
     if (delivery->rate)
         element.appendChild(QStringLiteral("rate"), delivery->rate->key);
-    element.appendChild(QStringLiteral("format"), codecKey(delivery->codec));
+    element.appendChild(QStringLiteral("format"), formatKey(delivery->format));
     appendInteger(element, QStringLiteral("crf"), delivery->crf);
     if (delivery->transparent)
         element.appendChild(QStringLiteral("transparent"));

@@ -129,7 +129,7 @@ private:
 };
 
 Composer::Composer(const CreditsModel &model)
-    : m_model(model), m_modelImage(ModelWidth, spareRows + ViewHeight(model.settings)),
+    : m_model(model), m_modelImage(modelWidth, spareRows + viewHeight(model.settings)),
       m_scratchImage(1, 1, QImage::Format_RGB32)
 {
     m_modelImage.image().fill(Qt::black);
@@ -144,7 +144,7 @@ CompositionResult Composer::compose(const ComposeOptions &options)
     const Extent &extent = pass.measure();
 
     CompositionResult result;
-    result.viewHeight = ViewHeight(m_model.settings);
+    result.viewHeight = viewHeight(m_model.settings);
     result.modelHeight = extent.height;
     result.modelTop = extent.top;
     result.scrollMaximum = result.modelHeight + 1;

@@ -106,7 +106,7 @@ public:
     explicit Composer(const CreditsModel &model);
 
     // Redraws the model as the options say. On the model image: made
-    // s × (50 + ViewHeight + modelHeight) rows tall (kept at its height for an
+    // s × (50 + viewHeight + modelHeight) rows tall (kept at its height for an
     // empty model) and cleared to the background colour, with the page guides
     // when asked for.
     //

@@ -2,12 +2,12 @@
 
 namespace quillaby {
 
-int ViewHeight(const ProjectSettings &settings)
+int viewHeight(const ProjectSettings &settings)
 {
     return settings.ratio == AspectRatio::FourThree ? 576 : 480;
 }
 
-int FrameHeight(const ProjectSettings &settings)
+int frameHeight(const ProjectSettings &settings)
 {
     return settings.format == VideoFormat::Pal ? 576 : 480;
 }

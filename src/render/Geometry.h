@@ -9,12 +9,12 @@ namespace quillaby {
 // Sizes that follow from the project's video format and aspect ratio.
 
 // Model rows that one view or one frame covers: by aspect ratio only.
-int ViewHeight(const ProjectSettings &settings);
+int viewHeight(const ProjectSettings &settings);
 // Lines of an output frame: by video format only.
-int FrameHeight(const ProjectSettings &settings);
+int frameHeight(const ProjectSettings &settings);
 // 25, 29.97 or 23.976 frames per second.
 double frameRate(const ProjectSettings &settings);
-// The vertical stretch s of the frame BMP and the AVI: FrameHeight / ViewHeight,
+// The vertical stretch s of the frame BMP and the AVI: frameHeight / viewHeight,
 // as 1.2, 1 or the double nearest to 5/6.
 double outputStretch(const ProjectSettings &settings);
 

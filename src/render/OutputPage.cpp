@@ -21,10 +21,10 @@ int pageWidth(const ProjectSettings &settings, int height)
 
 OutputPage::OutputPage(const ProjectSettings &settings, QSize frameSize)
     : m_frameSize(frameSize), m_width(std::min(frameSize.width(), pageWidth(settings, frameSize.height()))),
-      m_viewHeight(ViewHeight(settings)), m_stretch(outputStretch(settings))
+      m_viewHeight(viewHeight(settings)), m_stretch(outputStretch(settings))
 {
     m_left = (frameSize.width() - m_width) / 2;
-    m_kx = static_cast<double>(m_width) / ModelWidth;
+    m_kx = static_cast<double>(m_width) / modelWidth;
     m_ky = static_cast<double>(frameSize.height()) / m_viewHeight;
 }
 

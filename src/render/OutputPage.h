@@ -9,11 +9,11 @@ namespace quillaby {
 
 // Where the model's page lands on an output frame composed at the frame's own
 // size (1280 × 720, 1920 × 1080, 3840 × 2160, square pixels). A frame shows
-// the 720 × ViewHeight model rows the view and the DVD frame show: the page
+// the 720 × viewHeight model rows the view and the DVD frame show: the page
 // keeps the proportions of its aspect ratio, as tall as the frame and centred
 // in it (a 4:3 page in a 16:9 frame leaves bars at the sides), and model
 // column x and model row y land at kx × x and ky × y of the page, with
-// kx = page width / 720 and ky = frame height / ViewHeight.
+// kx = page width / 720 and ky = frame height / viewHeight.
 class OutputPage
 {
 public:
@@ -32,7 +32,7 @@ public:
     // The composition row at which the frame of a view position (a model
     // row) starts: floor(position × ky + 0.5).
     int frameTop(int position) const;
-    // The rows of the page composition: ky × (spare rows + ViewHeight +
+    // The rows of the page composition: ky × (spare rows + viewHeight +
     // modelHeight), rounded, as the model image holds them at its own scale.
     int compositionHeight(int modelHeight, int spareRows) const;
     // From the coordinates the entities are drawn in (model columns, rows of

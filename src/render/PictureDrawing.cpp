@@ -47,7 +47,7 @@ DrawnSize pictureDrawnSize(const Picture &picture, double stretch)
 {
     if (!picture.hasImage())
         return {};
-    const int width = ModelWidth - picture.h - picture.h2;
+    const int width = modelWidth - picture.h - picture.h2;
     const double height = roundHalfUp(stretch * (pictureRatio(picture) * width * picture.stretch));
     if (!std::isfinite(height))
         return {clampToInt16(width), 0};

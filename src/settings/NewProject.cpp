@@ -1,7 +1,6 @@
 #include "NewProject.h"
 
 #include "SettingsFile.h"
-#include "document/SettingsCommands.h"
 #include "model/ParseNumber.h"
 #include "model/Rounding.h"
 #include "model/SettingChoices.h"
@@ -28,7 +27,7 @@ public:
 
     double number(const QString &key, const QString &defaultValue)
     {
-        return ParseNumber(text(key, defaultValue));
+        return parseNumber(text(key, defaultValue));
     }
 
     // The number cut down to a whole number; none when it does not fit an int.
@@ -131,7 +130,7 @@ NewProjectDefaults readDefaults(const SettingsFile &file, SettingsFile *completi
     const QString version = completing
                                 ? completing->readCreating(QStringLiteral("version"), QStringLiteral("1"))
                                 : file.read(QStringLiteral("version"), QStringLiteral("1"));
-    const bool laterVersion = cutDown(ParseNumber(version)) > 1;
+    const bool laterVersion = cutDown(parseNumber(version)) > 1;
     KeyReader keys(file, laterVersion ? nullptr : completing);
     NewProjectDefaults defaults;
     readProjectSettings(keys, defaults);
@@ -153,25 +152,17 @@ NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings)
 
 void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
 {
-    const auto choose = [&model]<typename Setting>(const std::optional<Setting> &value,
-                                                   bool (*chooseValue)(CreditsModel &, Setting)) {
+    const auto choose = [&model](const auto &value) {
         if (value)
-            chooseValue(model, *value);
+            model.settings.choose(*value);
     };
-    choose(defaults.format, chooseVideoFormat);
-    choose(defaults.ratio, chooseAspectRatio);
-    choose(defaults.background, chooseBackground);
-    choose(defaults.direction, chooseRollDirection);
-    chooseAviBackgroundColour(model);
+    choose(defaults.format);
+    choose(defaults.ratio);
+    choose(defaults.background);
+    choose(defaults.direction);
+    model.settings.choose(AviBackground::SameAsColour);
     model.settings.delivery.reset();
     model.reset();
-}
-
-EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings)
-{
-    const NewProjectDefaults defaults = completeNewProjectDefaults(settings);
-    startNewProject(model, defaults);
-    return defaults.editor;
 }
 
 QString newProjectStatusText()

@@ -34,11 +34,7 @@ NewProjectDefaults completeNewProjectDefaults(SettingsFile &settings);
 // path stays) and the model is emptied.
 void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults);
 
-// The desktop program's new project: completes the settings file, starts the
-// project and returns the editor's values. The window then applies them,
-// forgets and cancels every tab's editing, rebuilds the lists, sets the
-// caption, redraws and shows newProjectStatusText().
-EditorDefaults startNewProject(CreditsModel &model, SettingsFile &settings);
+// The status line after File > New.
 
 // "   Contents cleared."
 QString newProjectStatusText();

@@ -13,7 +13,7 @@ const QString separateWindowKey = QStringLiteral("separatewindow");
 
 bool readSeparateWindow(SettingsFile &settings)
 {
-    return ParseNumber(settings.readCreating(separateWindowKey, QStringLiteral("0"))) == 1;
+    return parseNumber(settings.readCreating(separateWindowKey, QStringLiteral("0"))) == 1;
 }
 
 void writeSeparateWindow(SettingsFile &settings, bool on)

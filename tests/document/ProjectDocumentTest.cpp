@@ -1,15 +1,20 @@
 #include "document/ProjectDocument.h"
 
-#include "document/DeliveryEdit.h"
-#include "document/FitRollEdit.h"
-#include "document/SettingsCommands.h"
+#include "FileBytes.h"
+#include "RecordingPrompter.h"
+#include "document/Edits.h"
 #include "model/DeliveryChoices.h"
+#include "motion/FitToDuration.h"
 #include "project/ProjectWriter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace quillaby;
+using quillaby::testing::readFileBytes;
+using quillaby::testing::RecordingPrompter;
 
 namespace {
 
@@ -46,7 +51,7 @@ class DocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CreditsModel &model = document.model();
+        CreditsModel model;
         TextMode mode;
         mode.id = QStringLiteral("body");
         model.textModes.store(1, mode);
@@ -60,7 +65,7 @@ protected:
         model.pictures.store(1, picture);
         model.shapes.store(1, shape(400));
         model.panControls.store(1, PanControl{});
-        document.startHistory(projectPath);
+        document.open(model, projectPath);
         connect();
     }
 
@@ -70,10 +75,15 @@ protected:
             changed.push_back({kind, slot});
         });
         QObject::connect(&document, &ProjectDocument::contentChanged, [this] { ++contentChanges; });
-        QObject::connect(&document, &ProjectDocument::settingsChanged, [this] { ++settingsChanges; });
+        QObject::connect(&document, &ProjectDocument::settingsChanged, [this](SettingChanges what) {
+            ++settingsChanges;
+            settingsChanged |= what;
+        });
         QObject::connect(&document, &ProjectDocument::modifiedChanged,
                          [this](bool modified) { modifiedSignals.push_back(modified); });
         QObject::connect(&document, &ProjectDocument::pathChanged, [this] { ++pathChanges; });
+        QObject::connect(&document, &ProjectDocument::reset, [this] { ++resets; });
+        QObject::connect(&document, &ProjectDocument::saved, [this](const QString &path) { saves << path; });
     }
 
     void forget()
@@ -81,14 +91,18 @@ protected:
         changed.clear();
         contentChanges = 0;
         settingsChanges = 0;
+        settingsChanged = {};
     }
 
     ProjectDocument document;
     std::vector<EntitySlot> changed;
     int contentChanges = 0;
     int settingsChanges = 0;
+    SettingChanges settingsChanged;
     std::vector<bool> modifiedSignals;
     int pathChanges = 0;
+    int resets = 0;
+    QStringList saves;
 };
 
 struct StepCase
@@ -116,6 +130,7 @@ TEST_P(DocumentSteps, UndoGivesBackTheModelAndRedoRepeatsTheStep)
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(contentChanges, c.changed.empty() ? 0 : 1);
     EXPECT_EQ(settingsChanges, c.changed.empty() ? 1 : 0);
+    EXPECT_EQ(settingsChanged, c.changed.empty() ? SettingChanges(SettingChange::Format) : SettingChanges());
 
     forget();
     document.undo();
@@ -153,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Delete text mode"),
                  {{EntityKind::TextMode, 2}}},
         StepCase{"UnhideAll",
-                 [](ProjectDocument &d) { EXPECT_TRUE(d.unhideAll()); },
+                 [](ProjectDocument &d) { EXPECT_TRUE(d.apply(unhideAllEdit(d.model()))); },
                  QStringLiteral("Unhide All"),
                  {{EntityKind::TextField, 2}, {EntityKind::Picture, 1}}},
         StepCase{"SeveralEntities",
@@ -167,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{EntityKind::TextField, 1}, {EntityKind::Shape, 1}}},
         StepCase{"FormatSetting",
                  [](ProjectDocument &d) {
-                     d.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Ntsc); },
+                     d.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Ntsc); },
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
@@ -176,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ProjectDocument &d) {
                      Delivery delivery;
                      delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
-                     delivery.codec = VideoCodec::ProRes4444;
-                     EXPECT_TRUE(chooseDelivery(d, delivery));
+                     delivery.format = DeliveryFormat::ProRes4444;
+                     d.changeSettings([&delivery](ProjectSettings &s) { return s.choose(delivery); },
+                                      [](const ProjectSettings &) { return deliveryStepText(); });
                  },
                  QStringLiteral("Change Delivery"),
                  {}}),
@@ -185,19 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 {
-    // The delivery the project has already.
-    Delivery delivery;
-    delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
-    ASSERT_TRUE(chooseDelivery(document, delivery));
-    EXPECT_FALSE(chooseDelivery(document, delivery));
-    document.undo();
-    document.model().textFields.store(2, textField(200, QStringLiteral("Shown")));
-    document.model().pictures[1].hide = false;
-    EXPECT_FALSE(document.unhideAll());
+    document.changeEntities(QStringLiteral("Show"),
+                            {{EntityKind::TextField, 2, textField(200, QStringLiteral("Shown"))}});
+    Picture shown = document.model().pictures[1];
+    shown.hide = false;
+    document.storeEntity(1, shown);
+    document.open(document.model(), projectPath);
+    changed.clear();
+    EXPECT_FALSE(document.apply(unhideAllEdit(document.model())));
     document.removeEntity(EntityKind::Shape, 7);
     document.changeEntities(QStringLiteral("Vertical Offset"), {});
     EXPECT_FALSE(
-        document.changeSettings([](CreditsModel &m) { return chooseVideoFormat(m, VideoFormat::Pal); },
+        document.changeSettings([](ProjectSettings &s) { return s.choose(VideoFormat::Pal); },
                                 [](const ProjectSettings &) { return QStringLiteral("Format PAL"); }));
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.isModified());
@@ -206,12 +221,16 @@ TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
 
 TEST_F(DocumentTest, SavingMovesThePointWhereTheProjectIsUnmodified)
 {
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.qby"));
     document.removeEntity(EntityKind::Shape, 1);
     document.removeEntity(EntityKind::PanControl, 1);
-    document.markSaved(QStringLiteral("/credits/other.qby"));
+    EXPECT_EQ(document.save(other), std::nullopt);
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(document.path(), QStringLiteral("/credits/other.qby"));
+    EXPECT_EQ(document.path(), other);
     EXPECT_EQ(pathChanges, 1);
+    EXPECT_EQ(saves, QStringList{other});
+    EXPECT_EQ(readFileBytes(other), projectFileBytes(document.model(), other));
 
     document.undo();
     EXPECT_TRUE(document.isModified());
@@ -228,18 +247,68 @@ TEST_F(DocumentTest, SavingMovesThePointWhereTheProjectIsUnmodified)
     EXPECT_FALSE(document.canRedo());
 }
 
-TEST_F(DocumentTest, StartingAHistoryForgetsTheStepsAndTheModification)
+TEST_F(DocumentTest, ANewProjectForgetsTheStepsAndTheModification)
 {
     document.removeEntity(EntityKind::Shape, 1);
     document.undo();
     document.storeEntity(2, shape(20));
     modifiedSignals.clear();
-    document.startHistory(QString());
+    NewProjectDefaults defaults;
+    defaults.format = VideoFormat::Ntsc;
+    defaults.editor.font = QStringLiteral("Arial");
+    document.newProject(defaults);
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.canRedo());
     EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.isTouched());
     EXPECT_TRUE(document.path().isEmpty());
     EXPECT_EQ(modifiedSignals, std::vector<bool>{false});
+    EXPECT_EQ(resets, 1);
+    for (EntityKind kind : allEntityKinds)
+        EXPECT_EQ(document.model().liveCount(kind), 0);
+    EXPECT_EQ(document.model().settings.format, VideoFormat::Ntsc);
+    EXPECT_EQ(document.editorDefaults().font, QStringLiteral("Arial"));
+
+    // The first change touches it: New and Save As are offered from then on, also after an undo.
+    document.storeEntity(1, shape(20));
+    document.undo();
+    EXPECT_TRUE(document.isTouched());
+}
+
+TEST_F(DocumentTest, ALoadReplacesTheProjectOnlyWhenTheFileWasRead)
+{
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.qby"));
+    const QString broken = folder.filePath(QStringLiteral("broken.qby"));
+    ASSERT_EQ(document.save(good), std::nullopt);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a project") > 0);
+    file.close();
+    document.removeEntity(EntityKind::Shape, 1);
+    const QByteArray changedProject = fileBytes(document);
+    QStringList loading;
+    QObject::connect(&document, &ProjectDocument::loading,
+                     [&loading](const QString &path) { loading << path; });
+    RecordingPrompter prompter;
+    const NewProjectDefaults defaults;
+
+    const LoadResult failed = document.load(broken, defaults, prompter);
+    EXPECT_FALSE(failed.loaded);
+    EXPECT_EQ(prompter.entries().size(), 1u);
+    EXPECT_EQ(fileBytes(document), changedProject) << "a failed load changed the open project";
+    EXPECT_TRUE(document.canUndo());
+    EXPECT_EQ(resets, 0);
+
+    const LoadResult read = document.load(folder.filePath(QStringLiteral("./good.qby")), defaults, prompter);
+    EXPECT_TRUE(read.loaded);
+    EXPECT_EQ(read.path, good);
+    EXPECT_EQ(document.path(), good);
+    EXPECT_EQ(loading, (QStringList{broken, good}));
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.isTouched());
+    EXPECT_TRUE(document.model().shapes.isLive(1));
 }
 
 TEST(EntityNouns, NameEveryKind)
@@ -252,83 +321,55 @@ TEST(EntityNouns, NameEveryKind)
                                   QStringLiteral("pan control")}));
 }
 
-// A fit over the fixture's two texts (100 and, moved for the test, 600) and the gap between
-// them, rolled through by its pan control.
-class FitRollEditTest : public DocumentTest
+// Two blocks of credits with a gap between them, rolled through by one pan control: each
+// way of fitting the roll is one step, which undo takes back to the project's bytes (the pan
+// control a hold adds goes again) and redo makes again.
+TEST(DocumentFit, EveryWayIsOneStepThatUndoTakesBack)
 {
-protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        CreditsModel &model = document.model();
-        model.textFields[2].v = 600;
-        model.textFields[2].hide = false;
-        PanControl &pan = model.panControls[1];
-        pan.pause = 1;
-        pan.vel = 60;
-        pan.acc = 1;
-        pan.dec = 1;
-        document.startHistory(projectPath);
-    }
+    CreditsModel model;
+    TextMode mode;
+    mode.id = QStringLiteral("body");
+    model.textModes.store(1, mode);
+    model.textFields.store(1, textField(100, QStringLiteral("Directed by")));
+    model.textFields.store(2, textField(600, QStringLiteral("Music")));
+    PanControl pan;
+    pan.pause = 1;
+    pan.vel = 60;
+    pan.acc = 1;
+    pan.dec = 1;
+    model.panControls.store(1, pan);
+    ProjectDocument document;
+    document.open(model, projectPath);
+    const QByteArray before = fileBytes(document);
 
-    std::variant<FitEdit, QString> fit(FitBy by)
-    {
+    for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed}) {
+        SCOPED_TRACE(fitByKey(by).toStdString());
         FitRequest request;
         request.targetSeconds = 70;
         request.by = by;
         request.timing = {25, RowUnit::outputRows(2.25)};
-        return fitRollEdit({document.model(), 700, {{100, 200}, {600, 700}}}, request);
-    }
-};
-
-// Whichever way the time is put, the fit is one step: undo gives back the project's bytes
-// (the pan control a hold adds goes again), redo makes the fitted project again.
-TEST_F(FitRollEditTest, EveryWayIsOneStepThatUndoTakesBack)
-{
-    for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed}) {
-        SCOPED_TRACE(fitByKey(by).toStdString());
-        const QByteArray before = fileBytes(document);
-        const auto edit = fit(by);
-        ASSERT_TRUE(std::holds_alternative<FitEdit>(edit)) << std::get<QString>(edit).toStdString();
-        const FitEdit &made = std::get<FitEdit>(edit);
-        document.changeEntities(fitRollStepText(), made.changes);
+        const auto fitted = fitRollToDuration({document.model(), 700, {{100, 200}, {600, 700}}}, request);
+        ASSERT_TRUE(std::holds_alternative<FitResult>(fitted)) << std::get<QString>(fitted).toStdString();
+        const FitResult &fit = std::get<FitResult>(fitted);
+        ASSERT_TRUE(document.apply(fitRollEdit(document.model(), fit)));
         EXPECT_EQ(document.undoText(), QStringLiteral("Fit Roll to Duration"));
         const QByteArray after = fileBytes(document);
         EXPECT_NE(after, before);
-
-        CreditsModel applied = document.model();
-        EXPECT_EQ(rollDuration(applied, made.result.modelHeight, made.result.timing).frames,
-                  made.result.duration.frames);
+        EXPECT_EQ(rollDuration(document.model(), fit.modelHeight, fit.timing).frames, fit.duration.frames);
+        if (by == FitBy::Gaps) {
+            ASSERT_EQ(fit.gaps.size(), 1u);
+            EXPECT_EQ(document.model().textFields[2].v, 600 + fit.gaps.front().rows);
+        }
+        if (by == FitBy::Hold) {
+            ASSERT_TRUE(fit.hold && fit.hold->added);
+            EXPECT_EQ(document.model().panControls[fit.hold->slot].v, 750);
+        }
         document.undo();
         EXPECT_EQ(fileBytes(document), before);
         document.redo();
         EXPECT_EQ(fileBytes(document), after);
         document.undo();
     }
-}
-
-TEST_F(FitRollEditTest, TheChangesAreWhatTheFitSays)
-{
-    const FitEdit gaps = std::get<FitEdit>(fit(FitBy::Gaps));
-    ASSERT_EQ(gaps.result.gaps.size(), 1u);
-    const int grown = gaps.result.gaps.front().rows;
-    EXPECT_GT(grown, 0);
-    // The pan control's new speed, and the block below the gap moved down; nothing else.
-    ASSERT_EQ(gaps.changes.size(), 2u);
-    EXPECT_EQ(gaps.changes[0].kind, EntityKind::PanControl);
-    EXPECT_EQ(std::get<PanControl>(*gaps.changes[0].after).vel, gaps.result.after.front().vel);
-    EXPECT_EQ(gaps.changes[1].kind, EntityKind::TextField);
-    EXPECT_EQ(gaps.changes[1].slot, 2);
-    EXPECT_EQ(std::get<TextField>(*gaps.changes[1].after).v, 600 + grown);
-
-    const FitEdit hold = std::get<FitEdit>(fit(FitBy::Hold));
-    ASSERT_TRUE(hold.result.hold);
-    EXPECT_TRUE(hold.result.hold->added);
-    const EntityChange &rest = hold.changes.back();
-    EXPECT_EQ(rest.kind, EntityKind::PanControl);
-    EXPECT_EQ(rest.slot, hold.result.hold->slot);
-    EXPECT_EQ(std::get<PanControl>(*rest.after).v, 750);
-    EXPECT_EQ(std::get<PanControl>(*rest.after).vel, 0);
 }
 
 } // namespace

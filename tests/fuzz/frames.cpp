@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::size_t index : {std::size_t{0}, positions.size() / 2, positions.size() - 1}) {
         const QImage &frame =
             assembler.assembleFrame(composer.modelImage(), compositionRow(positions[index], stretch));
-        if (frame.width() != 720 || frame.height() != FrameHeight(model.settings))
+        if (frame.width() != 720 || frame.height() != frameHeight(model.settings))
             fail("a frame of the wrong size");
     }
     return 0;

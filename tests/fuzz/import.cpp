@@ -4,6 +4,8 @@
 
 #include "FuzzSupport.h"
 
+#include "document/Edits.h"
+#include "document/ProjectDocument.h"
 #include "import/CreditsImport.h"
 #include "render/Composer.h"
 #include "render/TextFonts.h"
@@ -53,15 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     checkPlan(*plan, options);
 
-    const ImportedSlots slots = applyImport(model, *plan);
-    if (model.liveCount(EntityKind::TextField) != static_cast<int>(plan->layout.fields.size()))
+    ProjectDocument document;
+    document.open(model, QString());
+    document.apply(importCreditsEdit(document.model(), *plan));
+    if (document.model().liveCount(EntityKind::TextField) != static_cast<int>(plan->layout.fields.size()))
         fail("the import did not add every text field");
     // Printer mode without a page measures only.
-    Composer composer(model);
+    Composer composer(document.model());
     if (composer.compose(ComposeOptions::outline(nullptr)).modelHeight != plan->layout.bottom)
         fail("the composition measures the credits otherwise than the import");
-    removeImport(model, slots);
-    if (model.liveCount(EntityKind::TextField) != 0 || model.liveCount(EntityKind::TextMode) != 1)
+    document.undo();
+    if (document.model().liveCount(EntityKind::TextField) != 0 ||
+        document.model().liveCount(EntityKind::TextMode) != 1)
         fail("an import taken back left something behind");
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "ImportFixtures.h"
 
+#include "document/Edits.h"
+#include "document/ProjectDocument.h"
 #include "project/ProjectWriter.h"
 #include "render/Composer.h"
 #include "render/TextFonts.h"
@@ -62,6 +64,17 @@ QByteArray snapshot(const CreditsModel &model)
     return projectFileBytes(model, QStringLiteral("/tmp/snapshot.qby"));
 }
 
+// The slots an import fills of a kind, in the order it fills them.
+std::vector<int> slotsOf(const Edit &edit, EntityKind kind)
+{
+    std::vector<int> slots;
+    for (const EntityChange &change : edit.changes) {
+        if (change.kind == kind)
+            slots.push_back(change.slot);
+    }
+    return slots;
+}
+
 TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
 {
     CreditsModel model;
@@ -72,9 +85,11 @@ TEST(CreditsImport, IntoAnEmptyProjectMakesTheTextModesAndFields)
     EXPECT_EQ(plan.sections, 2);
     EXPECT_EQ(plan.names, 5);
 
-    const ImportedSlots slots = applyImport(model, plan);
-    EXPECT_EQ(slots.textModes, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(slots.textFields, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const Edit edit = importCreditsEdit(model, plan);
+    EXPECT_EQ(edit.text, QStringLiteral("Import Credits"));
+    EXPECT_EQ(slotsOf(edit, EntityKind::TextMode), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(slotsOf(edit, EntityKind::TextField), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    writeChanges(model, edit.changes);
     const TextMode &role = model.textModes[model.findTextMode(QStringLiteral("Role"))];
     const TextMode &name = model.textModes[model.findTextMode(QStringLiteral("Name"))];
     EXPECT_EQ(role.alignment, Alignment::Right);
@@ -110,24 +125,33 @@ TEST(CreditsImport, UsesTheProjectsTextModesAndMakesOnlyTheMissingOnes)
     EXPECT_EQ(plan.newModes[0].id, QStringLiteral("Roles"));
     EXPECT_EQ(plan.newModes[0].alignment, Alignment::Right);
 
-    applyImport(model, plan);
+    writeChanges(model, importCreditsEdit(model, plan).changes);
     EXPECT_EQ(model.liveCount(EntityKind::TextMode), 3);
     EXPECT_EQ(model.textModes[model.textFields[1].textmode].id, QStringLiteral("Heading"));
     EXPECT_EQ(model.textModes[model.textFields[3].textmode].id, QStringLiteral("Names"));
 }
 
-TEST(CreditsImport, ATakenBackImportLeavesTheProjectAsItWas)
+TEST(CreditsImport, AnImportIsOneStepThatUndoTakesBack)
 {
     CreditsModel model;
     addTextMode(model, QStringLiteral("Title"));
     addTextFields(model, 3);
+    // Slots freed before are filled first.
+    model.remove(EntityKind::TextField, 2);
     const QByteArray before = snapshot(model);
     const auto planned = planWithScreenFonts(model, twoSections, optionsAt(500));
     ASSERT_TRUE(std::holds_alternative<ImportPlan>(planned));
-    const ImportedSlots slots = applyImport(model, std::get<ImportPlan>(planned));
-    EXPECT_NE(snapshot(model), before);
-    removeImport(model, slots);
-    EXPECT_EQ(snapshot(model), before);
+    const Edit edit = importCreditsEdit(model, std::get<ImportPlan>(planned));
+    EXPECT_EQ(slotsOf(edit, EntityKind::TextMode), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(slotsOf(edit, EntityKind::TextField), (std::vector<int>{2, 4, 5, 6, 7, 8}));
+
+    ProjectDocument document;
+    document.open(model, QString());
+    EXPECT_TRUE(document.apply(edit));
+    EXPECT_EQ(document.model().liveCount(EntityKind::TextField), 8);
+    EXPECT_NE(snapshot(document.model()), before);
+    document.undo();
+    EXPECT_EQ(snapshot(document.model()), before);
 }
 
 struct RefusalCase

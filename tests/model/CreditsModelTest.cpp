@@ -130,30 +130,6 @@ TEST(CreditsModel, TextModeInUseCountsHiddenFieldsOnly)
     EXPECT_FALSE(model.isTextModeInUse(1));
 }
 
-TEST(CreditsModel, UnhideAllReportsWhetherAnythingChanged)
-{
-    CreditsModel model;
-    model.shapes.store(1, {});
-    EXPECT_FALSE(model.unhideAll());
-    Shape hidden;
-    hidden.hide = true;
-    model.shapes.store(2, hidden);
-    PanControl hiddenPan;
-    hiddenPan.hide = true;
-    model.panControls.store(4, hiddenPan);
-    // A removed entity keeps its old fields but is not live: it is left alone.
-    Picture deadPicture;
-    deadPicture.hide = true;
-    model.pictures.store(3, deadPicture);
-    model.remove(EntityKind::Picture, 3);
-
-    EXPECT_TRUE(model.unhideAll());
-    EXPECT_FALSE(model.shapes[2].hide);
-    EXPECT_FALSE(model.panControls[4].hide);
-    EXPECT_TRUE(model.pictures[3].hide);
-    EXPECT_FALSE(model.unhideAll());
-}
-
 TEST(CreditsModel, ShownMeansLiveAndNotHidden)
 {
     CreditsModel model;

@@ -68,8 +68,8 @@ TEST(NumberForms, UseTheLocaleDecimalSeparator)
     EXPECT_EQ(panValueText(1234567.25), "1234567,25"); // never a thousands separator
     EXPECT_EQ(stretchText(1.5f), "1,5");
     // What is written reads back.
-    EXPECT_DOUBLE_EQ(ParseNumber(panValueText(37.5)), 37.5);
-    EXPECT_DOUBLE_EQ(ParseNumber(panValueText(-1234567.25)), -1234567.25);
+    EXPECT_DOUBLE_EQ(parseNumber(panValueText(37.5)), 37.5);
+    EXPECT_DOUBLE_EQ(parseNumber(panValueText(-1234567.25)), -1234567.25);
     // Rows and the line spacing always use ".".
     EXPECT_EQ(rowNumberText(0.5), " .5");
     EXPECT_EQ(linespaceText(1.5), "1.5");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using quillaby::ParseNumber;
+using quillaby::parseNumber;
 
 namespace {
 
@@ -22,7 +22,7 @@ class ParseNumberCases : public ::testing::TestWithParam<Case>
 TEST_P(ParseNumberCases, ReadsTheLeadingNumber)
 {
     const Case &c = GetParam();
-    EXPECT_DOUBLE_EQ(ParseNumber(QString::fromUtf16(c.text)), c.expected)
+    EXPECT_DOUBLE_EQ(parseNumber(QString::fromUtf16(c.text)), c.expected)
         << QString::fromUtf16(c.text).toStdString();
 }
 
@@ -51,26 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"1E400", std::numeric_limits<double>::max()},
         Case{u"-1E400", -std::numeric_limits<double>::max()}, Case{u"1E-400", 0}));
 
-TEST(ParseNumber, NeverGivesNegativeZero)
+TEST(parseNumber, NeverGivesNegativeZero)
 {
-    EXPECT_FALSE(std::signbit(ParseNumber(u"-0")));
-    EXPECT_FALSE(std::signbit(ParseNumber(u"-1E-400")));
+    EXPECT_FALSE(std::signbit(parseNumber(u"-0")));
+    EXPECT_FALSE(std::signbit(parseNumber(u"-1E-400")));
 }
 
-TEST(ParseNumber, IgnoresTheProcessLocale)
+TEST(parseNumber, IgnoresTheProcessLocale)
 {
     // The program may run under a locale with "," as decimal point; reading must not change.
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_DOUBLE_EQ(ParseNumber(u"1.5"), 1.5);
-    EXPECT_DOUBLE_EQ(ParseNumber(u"1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(parseNumber(u"1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(parseNumber(u"1,5"), 1.5);
     std::setlocale(LC_NUMERIC, "C");
 }
 
-TEST(ParseNumber, ReadsVeryLongDigitRuns)
+TEST(parseNumber, ReadsVeryLongDigitRuns)
 {
     const QString digits(5000, u'9');
-    EXPECT_GT(ParseNumber(digits), 1E300);
-    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("0.") + QString(5000, u'0') + QStringLiteral("1")), 0);
+    EXPECT_GT(parseNumber(digits), 1E300);
+    EXPECT_DOUBLE_EQ(parseNumber(QStringLiteral("0.") + QString(5000, u'0') + QStringLiteral("1")), 0);
 }
 
 } // namespace

@@ -8,23 +8,6 @@ using namespace quillaby;
 
 namespace {
 
-TEST(AviCommandTexts, TheAviFilterAddsTheExtensionUnlessTheNameHasIt)
-{
-    const struct
-    {
-        const char *chosen;
-        int filterIndex;
-        const char *written;
-    } cases[] = {
-        {"/films/roll.mpg", 0, "/films/roll.mpg.AVI"}, {"/films/roll", 0, "/films/roll.AVI"},
-        {"/films/roll.avi", 0, "/films/roll.avi"},     {"/films/roll.Avi", 0, "/films/roll.Avi"},
-        {"/films/roll.mpg", 1, "/films/roll.mpg"},     {"/films/avi", 0, "/films/avi.AVI"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(aviFileName(QString::fromLatin1(c.chosen), c.filterIndex), QString::fromLatin1(c.written))
-            << c.chosen << " " << c.filterIndex;
-}
-
 TEST(AviCommandTexts, TheReplaceQuestionNamesTheFile)
 {
     const Question question = replaceFileQuestion(QStringLiteral("/films/roll.AVI"));

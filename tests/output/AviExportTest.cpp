@@ -32,7 +32,7 @@ protected:
     }
 
     // The export as the window runs it, after the composition for the view.
-    AviExportResult exportRoll(CreditsModel &model, const QString &file, qint64 segmentLimit = 0)
+    ExportResult exportRoll(CreditsModel &model, const QString &file, qint64 segmentLimit = 0)
     {
         Composer composer(model);
         composer.compose(ComposeOptions::view());
@@ -42,7 +42,7 @@ protected:
             options.segmentLimit = segmentLimit;
         AviExport exporter(model, composer, prompter, options);
         running = &exporter;
-        const AviExportResult result = exporter.run(file, progress);
+        const ExportResult result = exporter.run(file, progress);
         running = nullptr;
 
         // The view's composition again, whatever happened.
@@ -122,7 +122,7 @@ TEST_F(AviExportTest, OneFramePerPlannedPositionInEveryVideoFormat)
         const QString file = pathOf(QStringLiteral("roll.avi"));
         progress = {};
 
-        const AviExportResult result = exportRoll(model, file);
+        const ExportResult result = exportRoll(model, file);
         EXPECT_EQ(result.outcome, ExportOutcome::Completed);
         EXPECT_EQ(result.statusText,
                   QStringLiteral("   The AVI file '") + file + QStringLiteral("' is successfully saved."));
@@ -201,15 +201,15 @@ TEST_F(AviExportTest, APauseIsStoredOnceAndAddedForEveryFrame)
     resting.pause = 3;
     CreditsModel model = creditsRoll({resting});
     const QString file = pathOf(QStringLiteral("roll.avi"));
-    const AviExportResult result = exportRoll(model, file);
+    const ExportResult result = exportRoll(model, file);
 
     ASSERT_EQ(result.positionCount, 262 + 75);
     EXPECT_EQ(result.framesAdded, 262 + 75);
     const ExpectedRoll expected(model);
     std::vector<std::int32_t> changes = expected.positions;
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    EXPECT_EQ(result.frameFileWrites, static_cast<int>(changes.size()));
-    EXPECT_LE(result.frameFileWrites, 262 + 1);
+    EXPECT_EQ(result.framesAssembled, static_cast<int>(changes.size()));
+    EXPECT_LE(result.framesAssembled, 262 + 1);
     expectPlayable(file, 262 + 75);
     // The rest shows one picture.
     const QByteArray decoded = decodeFrames(file, nullptr, {}, 75);
@@ -240,14 +240,14 @@ TEST_F(AviExportTest, ACancelLeavesAClosedPlayableShorterFile)
         const QString file = pathOf(QStringLiteral("cancelled.avi"));
         progress = {};
         if (c.duringPlanning)
-            progress.whilePlanning = [this] { running->ProgressBreak(); };
+            progress.whilePlanning = [this] { running->cancel(); };
         else
             progress.afterFrames = [this, &c](int frames) {
                 if (frames == c.afterFrames)
-                    running->ProgressBreak();
+                    running->cancel();
             };
 
-        const AviExportResult result = exportRoll(model, file);
+        const ExportResult result = exportRoll(model, file);
         EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
         EXPECT_TRUE(result.statusText.isEmpty());
         EXPECT_TRUE(prompter.empty());
@@ -263,7 +263,7 @@ TEST_F(AviExportTest, AnUnwritableTargetGivesTheMessageAndNoFile)
         SCOPED_TRACE(target.toStdString());
         prompter.clear();
         CreditsModel model = creditsRoll({firstExample});
-        const AviExportResult result = exportRoll(model, target);
+        const ExportResult result = exportRoll(model, target);
         EXPECT_EQ(result.outcome, ExportOutcome::Failed);
         EXPECT_TRUE(result.statusText.isEmpty());
         EXPECT_EQ(result.framesAdded, 0);
@@ -279,7 +279,7 @@ TEST_F(AviExportTest, AFullDiskStopsTheExportAndKeepsThePlayableFramesBefore)
 {
     CreditsModel model = creditsRoll({firstExample});
     const QString file = pathOf(QStringLiteral("full.avi"));
-    AviExportResult result;
+    ExportResult result;
     {
         // Room for the temporary frame file, not for the whole roll.
         FileSizeLimit limit(3 * 1024 * 1024);
@@ -302,7 +302,7 @@ TEST_F(AviExportTest, PastAnOpenDmlSegmentBoundary)
 {
     CreditsModel model = creditsRoll({firstExample});
     const QString file = pathOf(QStringLiteral("segments.avi"));
-    const AviExportResult result = exportRoll(model, file, 1024 * 1024);
+    const ExportResult result = exportRoll(model, file, 1024 * 1024);
     ASSERT_EQ(result.outcome, ExportOutcome::Completed);
 
     const RiffFile riff = readRiffFile(file);
@@ -318,7 +318,7 @@ TEST_F(AviExportTest, NoPlannedPositionMakesNoFile)
     hidden.hide = true;
     CreditsModel model = creditsRoll({hidden});
     const QString file = pathOf(QStringLiteral("nothing.avi"));
-    const AviExportResult result = exportRoll(model, file);
+    const ExportResult result = exportRoll(model, file);
 
     EXPECT_EQ(result.outcome, ExportOutcome::NoFrames);
     EXPECT_TRUE(result.statusText.isEmpty());
@@ -349,7 +349,7 @@ TEST_F(AviExportTest, AFrameFileThatCannotBeReadBackEndsTheExport)
                   QStringList{TemporaryFrameFile::fileName()});
         EXPECT_TRUE(writeFileBytes(frameFile, "not a picture"));
     };
-    const AviExportResult result = exportRoll(model, file);
+    const ExportResult result = exportRoll(model, file);
 
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     EXPECT_TRUE(result.statusText.isEmpty());
@@ -372,7 +372,7 @@ TEST_F(AviExportTest, AFrameFileThatCannotBeWrittenEndsTheExport)
             ASSERT_TRUE(QDir(QFileInfo(frameFile).path()).removeRecursively());
         }
     };
-    const AviExportResult result = exportRoll(model, file);
+    const ExportResult result = exportRoll(model, file);
 
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     ASSERT_EQ(messages().size(), 1u);
@@ -395,7 +395,7 @@ TEST_F(AviExportTest, WithoutATemporaryFolderNothingIsWritten)
     AviExport exporter(model, composer, prompter, options);
     const QString file = pathOf(QStringLiteral("roll.avi"));
 
-    const AviExportResult result = exporter.run(file, progress);
+    const ExportResult result = exporter.run(file, progress);
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(

@@ -203,20 +203,9 @@ TEST_F(BmpExportTest, AModelWithoutContentStoresNothing)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(BmpFileNameTest, OnlyNamesEndingInBmpAreAccepted)
+TEST(BmpFileNameTest, AnotherNameIsRefusedWithTheMessage)
 {
-    const std::pair<const char *, bool> cases[] = {
-        {"credits.bmp", true},     {"CREDITS.BMP", true},  {"  frame.Bmp  ", true},
-        {"/a folder/x.bmp", true}, {"credits.png", false}, {"credits.bmp.txt", false},
-        {"credits", false},        {"bmp", false},
-    };
-    for (const auto &[name, accepted] : cases)
-        EXPECT_EQ(isBitmapFileName(QString::fromUtf8(name)), accepted) << name;
     EXPECT_EQ(notBitmapNameMessage(), QStringLiteral("Bitmap is the only valid storage format."));
-    EXPECT_EQ(frameBmpDialogTitle(), QStringLiteral("Make Frame Bitmap File"));
-    EXPECT_EQ(panBmpDialogTitle(), QStringLiteral("Make Pan Bitmap File"));
-    EXPECT_EQ(bmpDialogFilter(), QStringLiteral("Bitmap Files (*.bmp)|*.bmp"));
-    EXPECT_EQ(bmpDefaultExtension(), QStringLiteral("bmp"));
 }
 
 } // namespace

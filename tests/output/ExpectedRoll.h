@@ -33,7 +33,7 @@ public:
         m_composition = composer.modelImage().convertToFormat(QImage::Format_BGR888);
     }
 
-    int frameHeight() const { return FrameHeight(m_model.settings); }
+    int frameHeight() const { return quillaby::frameHeight(m_model.settings); }
     qsizetype frameBytes() const { return qsizetype{720} * frameHeight() * 3; }
 
     // The frame that shows the model from this position down.

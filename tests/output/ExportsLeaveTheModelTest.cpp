@@ -93,7 +93,7 @@ const ExportCase exportCases[] = {
      [](const CreditsModel &model, Composer &composer, Prompter &prompter, const QString &folder) {
          RecordingExportProgress progress;
          Delivery delivery;
-         delivery.codec = VideoCodec::ProRes4444;
+         delivery.format = DeliveryFormat::ProRes4444;
          delivery.transparent = true;
          delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
          VideoExport exporter(model, composer, prompter, delivery);

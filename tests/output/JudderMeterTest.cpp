@@ -100,7 +100,7 @@ TEST_F(JudderMeterVideo, ExportedFramesMoveAsPlanned)
         const CompositionResult view = composer.compose(ComposeOptions::view());
         Delivery delivery;
         delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
-        delivery.codec = VideoCodec::PngSequence;
+        delivery.format = DeliveryFormat::PngSequence;
         const QString pattern = pathOf(QStringLiteral("roll%1_%05d.png").arg(c.even));
         RecordingPrompter prompter;
         RecordingExportProgress progress;

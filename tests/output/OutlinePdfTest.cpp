@@ -140,12 +140,4 @@ TEST_F(OutlinePdfTest, FailuresAreReportedAndWriteNothing)
     EXPECT_TRUE(result.statusText.isEmpty());
 }
 
-TEST(OutlinePdfNames, PdfIsAddedUnlessTheNameEndsInIt)
-{
-    EXPECT_EQ(outlinePdfFileName(QStringLiteral("/a/outline")), QStringLiteral("/a/outline.pdf"));
-    EXPECT_EQ(outlinePdfFileName(QStringLiteral("/a/outline.PDF")), QStringLiteral("/a/outline.PDF"));
-    EXPECT_EQ(outlinePdfFileName(QStringLiteral("/a/outline.pdf.txt")),
-              QStringLiteral("/a/outline.pdf.txt.pdf"));
-}
-
 } // namespace

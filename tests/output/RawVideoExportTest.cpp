@@ -35,7 +35,7 @@ private:
     qint64 m_room;
 };
 
-RawVideoResult exportRaw(CreditsModel &model, QIODevice &out, Prompter &prompter)
+ExportResult exportRaw(CreditsModel &model, QIODevice &out, Prompter &prompter)
 {
     Composer composer(model);
     composer.compose(ComposeOptions::view());
@@ -58,11 +58,11 @@ TEST(RawVideoExport, TheAssembledFramesOneAfterTheOther)
         buffer.open(QIODevice::WriteOnly);
         RecordingPrompter prompter;
 
-        const RawVideoResult result = exportRaw(model, buffer, prompter);
+        const ExportResult result = exportRaw(model, buffer, prompter);
         EXPECT_EQ(result.outcome, ExportOutcome::Completed);
         EXPECT_TRUE(prompter.empty());
         const auto frames = static_cast<qsizetype>(expected.positions.size());
-        EXPECT_EQ(result.framesWritten, frames);
+        EXPECT_EQ(result.framesAdded, frames);
         const qsizetype frameBytes = expected.frameBytes();
         ASSERT_EQ(buffer.data().size(), frames * frameBytes);
         for (qsizetype i = 0; i < frames; ++i)
@@ -76,9 +76,9 @@ TEST(RawVideoExport, AFailedWriteStopsWithAMessage)
     CreditsModel model = creditsRoll({firstExample});
     FillingDevice device(qint64{720} * 576 * 3 * 10 + 100);
     RecordingPrompter prompter;
-    const RawVideoResult result = exportRaw(model, device, prompter);
+    const ExportResult result = exportRaw(model, device, prompter);
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
-    EXPECT_EQ(result.framesWritten, 10);
+    EXPECT_EQ(result.framesAdded, 10);
     EXPECT_EQ(prompter.texts(),
               std::vector<QString>{QStringLiteral(
                   "The raw video cannot be written to 'roll.raw'.\n(No space left on device)")});

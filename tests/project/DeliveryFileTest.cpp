@@ -52,7 +52,7 @@ TEST_F(DeliveryFile, IsOneElementAfterTheSettingsThatReadsBackAndRewritesByteFor
     Delivery delivery;
     delivery.size = *videoSizeOfKey(QStringLiteral("3840x2160"));
     delivery.rate = videoRateOfKey(QStringLiteral("23.976"));
-    delivery.codec = VideoCodec::ProRes4444;
+    delivery.format = DeliveryFormat::ProRes4444;
     delivery.crf = 23;
     delivery.transparent = true;
     model.settings.delivery = delivery;
@@ -104,7 +104,7 @@ TEST_F(DeliveryFile, WhatCannotBeReadKeepsTheDefault)
              Delivery d;
              d.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
              d.rate = videoRateOfKey(QStringLiteral("29.97"));
-             d.codec = VideoCodec::PngSequence;
+             d.format = DeliveryFormat::PngSequence;
              return d;
          }()},
         {"a quality out of range", "<delivery><crf>52</crf></delivery>", Delivery{}},

@@ -23,18 +23,6 @@ QString fixture(const char *name)
     return QDir(QStringLiteral(QUILLABY_TEST_FIXTURES)).filePath(QString::fromLatin1(name));
 }
 
-class RecordingObserver : public LoadObserver
-{
-public:
-    void newProjectStarted(const EditorDefaults &) override
-    {
-        steps.push_back(QStringLiteral("new project"));
-    }
-    void readingStarts(const QString &path) override { steps.push_back(QStringLiteral("reading ") + path); }
-
-    std::vector<QString> steps;
-};
-
 class LoadProjectTest : public ::testing::Test
 {
 protected:
@@ -80,9 +68,8 @@ protected:
     QTemporaryDir m_dir;
     SettingsFile m_settings{m_dir.filePath(QStringLiteral("Quillaby.ini"))};
     RecordingPrompter m_prompter;
-    RecordingObserver m_observer;
     NewProjectDefaults m_defaults;
-    LoadServices m_services{m_defaults, m_prompter, &m_observer};
+    LoadServices m_services{m_defaults, m_prompter};
     CreditsModel m_model;
 };
 
@@ -94,8 +81,6 @@ TEST_F(LoadProjectTest, LoadReadsTheProjectAndWritesNoSettings)
 
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(result.path, path);
-    EXPECT_EQ(result.editorDefaults.font, QStringLiteral("Arial"));
-    EXPECT_EQ(m_observer.steps, (std::vector<QString>{QStringLiteral("new project"), "reading " + path}));
     EXPECT_TRUE(m_prompter.empty());
     EXPECT_EQ(m_model.settings.format, VideoFormat::NtscFilm);
     EXPECT_EQ(m_model.settings.background, Background::Blue); // as the file says
@@ -120,7 +105,6 @@ TEST_F(LoadProjectTest, FailedLoadLeavesTheEmptyNewProject)
     for (const char *name : {"not-xml.qby", "version-2.qby", "unknown-textmode.qby"}) {
         load(writeSample("before.qby"));
         m_prompter.clear();
-        m_observer.steps.clear();
 
         const LoadResult result = load(fixture(name));
 
@@ -134,9 +118,6 @@ TEST_F(LoadProjectTest, CorruptFileStartsANewProjectAgain)
 {
     load(fixture("unknown-textmode.qby"));
     EXPECT_EQ(m_prompter.entries()[0].icon, MessageIcon::Error);
-    const QString path = fixture("unknown-textmode.qby");
-    EXPECT_EQ(m_observer.steps, (std::vector<QString>{QStringLiteral("new project"), "reading " + path,
-                                                      QStringLiteral("new project")}));
     // The file chose format 3 before the failure; the new project has the settings file's format.
     expectEmptyNewProject();
 }

@@ -26,12 +26,12 @@ TEST_P(OutputGeometry, FollowsFormatAndRatio)
     ProjectSettings settings;
     settings.format = c.format;
     settings.ratio = c.ratio;
-    EXPECT_EQ(ViewHeight(settings), c.viewHeight);
-    EXPECT_EQ(FrameHeight(settings), c.frameHeight);
+    EXPECT_EQ(viewHeight(settings), c.viewHeight);
+    EXPECT_EQ(frameHeight(settings), c.frameHeight);
     EXPECT_DOUBLE_EQ(frameRate(settings), c.frameRate);
     EXPECT_EQ(outputStretch(settings), c.stretch);
     // s stretches the rows of one view over the lines of one frame.
-    EXPECT_NEAR(outputStretch(settings) * ViewHeight(settings), FrameHeight(settings), 1e-9);
+    EXPECT_NEAR(outputStretch(settings) * viewHeight(settings), frameHeight(settings), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

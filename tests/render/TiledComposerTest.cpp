@@ -175,7 +175,7 @@ QImage dvdFrame(CreditsModel &model, int position)
     composer.compose(ComposeOptions::view());
     const double stretch = outputStretch(model.settings);
     composer.compose(ComposeOptions::frames(stretch));
-    QImage frame(ModelWidth, FrameHeight(model.settings), QImage::Format_RGB32);
+    QImage frame(modelWidth, frameHeight(model.settings), QImage::Format_RGB32);
     frame.fill(colourToRgb(backgroundColour(model.settings)));
     copyBand(composer.modelImage(), static_cast<int>(std::floor(position * stretch + 0.5)), frame);
     return frame;

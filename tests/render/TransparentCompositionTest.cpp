@@ -48,13 +48,13 @@ protected:
         Picture picture = solidPicture(200, 40, 20, 0);
         picture.image = keyed;
         picture.h = 100;
-        picture.h2 = ModelWidth - 100 - 80; // drawn 80 wide, 40 high
+        picture.h2 = modelWidth - 100 - 80; // drawn 80 wide, 40 high
         picture.hasTransparentColor = true;
         picture.transparentcolor = magenta;
         addPicture(model, picture);
         Picture opaque = solidPicture(200, 10, 10, qRgb(0, 160, 0));
         opaque.h = 400;
-        opaque.h2 = ModelWidth - 400 - 40;
+        opaque.h2 = modelWidth - 400 - 40;
         addPicture(model, opaque);
 
         addShape(model, boxShape(260, 300, 120, 40, 0x00336699, Layer::Back));
@@ -93,7 +93,7 @@ TEST_F(TransparentCompositionTest, BareBackgroundIsTransparentAndWhatIsDrawnOpaq
     int opaqueText = 0;
     int edges = 0;
     for (int y = 20; y < 160; ++y) {
-        for (int x = 0; x < ModelWidth; ++x) {
+        for (int x = 0; x < modelWidth; ++x) {
             const int alpha = qAlpha(premultipliedAt(image, x, y));
             opaqueText += alpha == 255;
             edges += alpha > 0 && alpha < 255;

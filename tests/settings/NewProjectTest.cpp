@@ -26,6 +26,14 @@ protected:
     }
     QByteArray bytes() const { return quillaby::testing::readFileBytes(path()); }
 
+    // The desktop program's new project: the settings file completed, the project started from it.
+    EditorDefaults startFromSettings()
+    {
+        const NewProjectDefaults defaults = completeNewProjectDefaults(m_settings);
+        startNewProject(m_model, defaults);
+        return defaults.editor;
+    }
+
     QTemporaryDir m_dir;
     SettingsFile m_settings{path()};
     CreditsModel m_model;
@@ -33,7 +41,7 @@ protected:
 
 TEST_F(NewProjectTest, FirstStartCreatesEveryKeyWithItsDefaultInOrder)
 {
-    const EditorDefaults editor = startNewProject(m_model, m_settings);
+    const EditorDefaults editor = startFromSettings();
     readSeparateWindow(m_settings);
 
     EXPECT_EQ(bytes(), QByteArray("[Quillaby Settings]\n"
@@ -54,7 +62,7 @@ TEST_F(NewProjectTest, LaterVersionReadsTheKeysThatExistAndAddsNone)
 {
     writeSettings("version=2\nratio=1\nfont=Arial\n");
     const QByteArray before = bytes();
-    const EditorDefaults editor = startNewProject(m_model, m_settings);
+    const EditorDefaults editor = startFromSettings();
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(m_model.settings.ratio, AspectRatio::FourThree);
     EXPECT_EQ(editor.font, QStringLiteral("Arial"));
@@ -79,7 +87,7 @@ TEST_F(NewProjectTest, ProjectSettingsOutOfRangeStayAsTheyWere)
     m_model.settings.ratio = AspectRatio::FourThree;
     m_model.settings.format = VideoFormat::Ntsc;
     writeSettings("ratio=3\nformat=abc\nbackground=5.9\ndirection=2\n");
-    startNewProject(m_model, m_settings);
+    startFromSettings();
     EXPECT_EQ(m_model.settings.ratio, AspectRatio::FourThree);
     EXPECT_EQ(m_model.settings.format, VideoFormat::Ntsc);
     EXPECT_EQ(m_model.settings.background, Background::White); // cut down
@@ -93,7 +101,7 @@ TEST_F(NewProjectTest, EmptiesTheModelAndKeepsTheAviBackgroundPicturePath)
     m_model.settings.avibackground = QStringLiteral("/pictures/sky.bmp");
     m_model.settings.aviBackgroundMode = AviBackground::Picture;
 
-    startNewProject(m_model, m_settings);
+    startFromSettings();
 
     for (EntityKind kind : allEntityKinds)
         EXPECT_EQ(m_model.liveCount(kind), 0);
@@ -113,7 +121,7 @@ class EditorKeys : public NewProjectTest, public ::testing::WithParamInterface<E
 TEST_P(EditorKeys, ValueFromTheSettingsFile)
 {
     writeSettings(QByteArray(GetParam().line) + '\n');
-    GetParam().check(startNewProject(m_model, m_settings));
+    GetParam().check(startFromSettings());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,9 +5,10 @@
 #include "WindowFixture.h"
 #include "motion/MotionPlanner.h"
 #include "render/Geometry.h"
-#include "ui/export/AviProgressForm.h"
+#include "ui/ButtonNames.h"
+#include "ui/export/ExportProgressWindow.h"
 #include "ui/export/PreGenerationBar.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ protected:
         return planner.positionCount();
     }
 
-    QString label(const AviProgressForm &window, const char *name) const
+    QString label(const ExportProgressWindow &window, const char *name) const
     {
         return window.findChild<QLabel *>(QLatin1String(name))->text();
     }
@@ -80,7 +81,7 @@ protected:
 
     // Makes the AVI through the File menu into `name`; `step` runs whenever the
     // export lets events run, with the progress window, until it returns true.
-    QString makeAvi(const QString &name, const std::function<bool(AviProgressForm &)> &step = {})
+    QString makeAvi(const QString &name, const std::function<bool(ExportProgressWindow &)> &step = {})
     {
         const QString file = path(name);
         dialogs.scriptFile(file);
@@ -101,13 +102,13 @@ TEST_F(MakeAvi, WritesEveryPlannedFrameWithTheProgressWindowOverADisabledMainWin
     const QImage before = viewPicture();
     int samples = 0;
     bool viewKept = true;
-    const QString file = makeAvi(QStringLiteral("roll.avi"), [&](AviProgressForm &window) {
+    const QString file = makeAvi(QStringLiteral("roll.avi"), [&](ExportProgressWindow &window) {
         ++samples;
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Make AVI"));
         EXPECT_FALSE(window.isModal());
         EXPECT_TRUE(window.isEnabled());
         EXPECT_FALSE(form->isEnabled());
-        EXPECT_FALSE(form->pictureForm()->isEnabled()) << "the separate view takes input";
+        EXPECT_FALSE(form->separateView()->isEnabled()) << "the separate view takes input";
         EXPECT_EQ(label(window, "lblFilename"), QStringLiteral("roll.avi"));
         // Frames are added only after the composition, which fills the bar.
         if (!label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 "))) {
@@ -133,7 +134,7 @@ TEST_F(MakeAvi, WritesEveryPlannedFrameWithTheProgressWindowOverADisabledMainWin
     ASSERT_TRUE(video.ok) << video.errors.toStdString();
     EXPECT_EQ(video.codec, QStringLiteral("msvideo1"));
     EXPECT_EQ(video.frames, plannedFrames());
-    EXPECT_EQ(video.height, FrameHeight(form->model().settings));
+    EXPECT_EQ(video.height, frameHeight(form->model().settings));
 }
 
 TEST_F(MakeAvi, CancelAndEscStopAtOnceAndKeepAShorterFile)
@@ -141,16 +142,17 @@ TEST_F(MakeAvi, CancelAndEscStopAtOnceAndKeepAShorterFile)
     const int planned = plannedFrames();
     for (const bool escape : {false, true}) {
         const QString statusBefore = status();
-        const QString file = makeAvi(
-            escape ? QStringLiteral("esc.avi") : QStringLiteral("cancel.avi"), [&](AviProgressForm &window) {
-                if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
-                    return false;
-                if (escape)
-                    keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
-                else
-                    mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")));
-                return true;
-            });
+        const QString file =
+            makeAvi(escape ? QStringLiteral("esc.avi") : QStringLiteral("cancel.avi"),
+                    [&](ExportProgressWindow &window) {
+                        if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
+                            return false;
+                        if (escape)
+                            keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+                        else
+                            mouseClick(window.findChild<QPushButton *>(buttonNames::progressCancel));
+                        return true;
+                    });
         EXPECT_TRUE(prompter.empty()) << "a question was asked";
         EXPECT_EQ(status(), statusBefore);
         const ProbedVideo video = probeVideo(file);
@@ -173,7 +175,7 @@ TEST_F(MakeAvi, TheCloseBoxAsksAndNoKeepsExporting)
         prompter.clear();
         form->showStatus(QString());
         prompter.script(c.answer);
-        const QString file = makeAvi(QStringLiteral("closed.avi"), [&](AviProgressForm &window) {
+        const QString file = makeAvi(QStringLiteral("closed.avi"), [&](ExportProgressWindow &window) {
             if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
                 return false;
             window.close();
@@ -230,7 +232,8 @@ TEST_F(MakeAvi, RefusesWithoutPanControlsAndStopsWhereTheUserSays)
 
     // No pan control: the message, and no dialog.
     const std::size_t dialogsBefore = dialogs.fileRequests().size();
-    form->model().panControls.clear();
+    removeAll(EntityKind::PanControl);
+    markUnmodified();
     click(QStringLiteral("menuAvi"));
     EXPECT_EQ(dialogs.fileRequests().size(), dialogsBefore);
     EXPECT_EQ(prompter.texts(),
@@ -251,12 +254,12 @@ TEST_F(MakeAvi, AFileThatCannotBeWrittenIsReportedWithoutSuccess)
 TEST_F(MakeAvi, TheAviFilterAddsItsExtensionAndAllFilesTakesTheNameAsTyped)
 {
     // A short roll keeps this quick: one pan control that rests a second.
-    CreditsModel &model = form->model();
-    model.panControls.clear();
+    removeAll(EntityKind::PanControl);
     PanControl rest;
     rest.v = 0;
     rest.pause = 1;
-    model.panControls.store(1, rest);
+    form->document().storeEntity(1, rest);
+    markUnmodified();
 
     struct Case
     {

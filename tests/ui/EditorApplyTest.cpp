@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "ui/dialogs/EditForm.h"
+#include "ui/ButtonNames.h"
+#include "ui/dialogs/RowsEditor.h"
 #include "ui/editor/PictureTab.h"
 
 #include <QDialog>
@@ -98,13 +99,13 @@ TEST_F(Apply, MultiRowEditorTurnsRowsIntoBarMarks)
 
     QString shown;
     dialogs.onExec = [&shown](QDialog &dialog) {
-        auto &editor = dynamic_cast<EditForm &>(dialog);
+        auto &editor = dynamic_cast<RowsEditor &>(dialog);
         shown = editor.textBox()->toPlainText();
         editor.textBox()->appendPlainText(QStringLiteral("D"));
         editor.findChild<QPushButton *>(QStringLiteral("cmdApply"))->click();
         return dialog.result();
     };
-    press(QStringLiteral("Command1"));
+    press(buttonNames::textRows);
     EXPECT_EQ(shown, QStringLiteral("A\nB\nC"));
     EXPECT_EQ(dialogs.modalTitles(), std::vector<QString>{QStringLiteral(" Quillaby - Editing text")});
     EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("A|B|C|D"));
@@ -112,22 +113,22 @@ TEST_F(Apply, MultiRowEditorTurnsRowsIntoBarMarks)
     press("cmdCancel", EntityKind::TextField);
 
     dialogs.onExec = [](QDialog &dialog) {
-        auto &editor = dynamic_cast<EditForm &>(dialog);
+        auto &editor = dynamic_cast<RowsEditor &>(dialog);
         editor.textBox()->setPlainText(QStringLiteral("X|Y\nZ"));
         editor.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
         return dialog.result();
     };
-    press(QStringLiteral("Command1"));
+    press(buttonNames::textRows);
     EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("A|B|C"));
     EXPECT_FALSE(editing(EntityKind::TextField));
 
     dialogs.onExec = [](QDialog &dialog) {
-        auto &editor = dynamic_cast<EditForm &>(dialog);
+        auto &editor = dynamic_cast<RowsEditor &>(dialog);
         editor.textBox()->setPlainText(QStringLiteral("X|Y\nZ"));
         editor.findChild<QPushButton *>(QStringLiteral("cmdApply"))->click();
         return dialog.result();
     };
-    press(QStringLiteral("Command1"));
+    press(buttonNames::textRows);
     EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("X|Y|Z"));
 }
 
@@ -202,7 +203,7 @@ TEST_F(Apply, PictureFileDialogStartsAtTheBoxAndFillsIt)
     press("cmdNew", EntityKind::Picture);
     type(QStringLiteral("txtFilename"), path(QStringLiteral("old.bmp")));
     dialogs.scriptFile(path(QStringLiteral("new.gif")));
-    press(QStringLiteral("Command2"));
+    press(buttonNames::pictureFile);
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     const FileDialogRequest &request = dialogs.fileRequests().front().request;
     EXPECT_FALSE(dialogs.fileRequests().front().save);
@@ -214,7 +215,7 @@ TEST_F(Apply, PictureFileDialogStartsAtTheBoxAndFillsIt)
     EXPECT_EQ(box(QStringLiteral("txtFilename"))->text(), path(QStringLiteral("new.gif")));
 
     dialogs.scriptCancel();
-    press(QStringLiteral("Command2"));
+    press(buttonNames::pictureFile);
     EXPECT_EQ(box(QStringLiteral("txtFilename"))->text(), path(QStringLiteral("new.gif")));
 }
 
@@ -337,7 +338,7 @@ TEST_F(Apply, RefreshWritesTheViewPosition)
     addShape(QStringLiteral("3000"));
     form->setScrollPosition(740);
     showTab(EntityKind::PanControl);
-    press(QStringLiteral("Command10"));
+    press(buttonNames::panSpeedRefresh);
     EXPECT_EQ(box(QStringLiteral("txtV4"))->text(), QStringLiteral("740"));
     EXPECT_TRUE(editing(EntityKind::PanControl));
 }
@@ -373,7 +374,7 @@ TEST_F(Apply, TablesFullRefuseNewEntitiesButNotChanges)
          QStringLiteral("A maximum of 100 pan controls can be defined."),
          {"txtPause", QStringLiteral("3")}},
     };
-    CreditsModel &model = form->model();
+    CreditsModel model = form->model();
     const int titleSlot = model.findTextMode(QStringLiteral("Title"));
     for (int slot = 1; slot <= CreditsModel::capacity(EntityKind::TextMode); ++slot) {
         if (slot == titleSlot)
@@ -399,10 +400,10 @@ TEST_F(Apply, TablesFullRefuseNewEntitiesButNotChanges)
         pan.pause = 1;
         model.panControls.store(slot, pan);
     }
-    realEditor().rebuildLists();
+    form->document().open(model, QString());
     for (const Case &test : cases) {
         EXPECT_EQ(applyNew(test.kind, test.boxes), std::vector<QString>{test.message});
-        EXPECT_EQ(model.liveCount(test.kind), CreditsModel::capacity(test.kind));
+        EXPECT_EQ(form->model().liveCount(test.kind), CreditsModel::capacity(test.kind));
         pickRow(test.kind, 0);
         type(QString::fromLatin1(test.change.first), test.change.second);
         press("cmdApply", test.kind);

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "WindowFixture.h"
 #include "document/ProjectDocument.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/editor/ClickableLabel.h"
 #include "ui/editor/Editor.h"
@@ -116,8 +117,9 @@ TEST_F(EditorOnItsOwn, SetByMouseAndPictureLabelsCallTheWindow)
     QWidget ownWindow;
     PlacingHost placing;
     Editor placingEditor(placing, &ownWindow);
-    for (const char *name : {"Command6", "Command7", "Command8", "Command9"})
-        ownWindow.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    for (const QString &name : {buttonNames::placeTextMode, buttonNames::placeTextField,
+                                buttonNames::placePicture, buttonNames::placeShape})
+        ownWindow.findChild<QPushButton *>(name)->click();
     EXPECT_EQ(placing.placed, (std::vector<int>{0, 1, 2, 3}));
     Q_EMIT ownWindow.findChild<ClickableLabel *>(QStringLiteral("lblCrop"))->clicked();
     Q_EMIT ownWindow.findChild<ClickableLabel *>(QStringLiteral("lblTransparency"))->clicked();

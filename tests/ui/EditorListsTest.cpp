@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "model/RowOrder.h"
+#include "ui/ButtonNames.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -90,8 +91,8 @@ TEST_F(Lists, TheCurrentEntityFollowsTheHighlightedRow)
     // Shift+Tab from the control after the list (the simulation's start button)
     // into the list highlights nothing and shows nothing.
     pans->setCurrentRow(-1);
-    button(QStringLiteral("Command5"))->setFocus();
-    QTest::keyClick(button(QStringLiteral("Command5")), Qt::Key_Backtab, Qt::ShiftModifier);
+    button(buttonNames::simulation)->setFocus();
+    QTest::keyClick(button(buttonNames::simulation), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(pans->hasFocus());
     EXPECT_EQ(pans->selectedPosition(), -1);
     EXPECT_EQ(current(EntityKind::PanControl), 0);

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "model/ParseNumber.h"
+#include "ui/ButtonNames.h"
 
 namespace quillaby::testing {
 namespace {
@@ -117,10 +118,10 @@ TEST_F(TextModes, ANewTextModeNeedsAFontAndASize)
     startEditor();
     for (const Case &test : cases) {
         // Font and size are set only by the font dialog.
-        dialogs.scriptFont(FontChoice{test.font, ParseNumber(test.size), false, false});
+        dialogs.scriptFont(FontChoice{test.font, parseNumber(test.size), false, false});
         press("cmdNew", EntityKind::TextMode);
         type(QStringLiteral("txtIdentifier"), QStringLiteral("Mode %1").arg(test.size));
-        press(QStringLiteral("Command3"));
+        press(buttonNames::font);
         press("cmdApply", EntityKind::TextMode);
         if (test.message)
             EXPECT_EQ(takeMessages(), std::vector<QString>{*test.message}) << test.size.toStdString();
@@ -153,13 +154,13 @@ TEST_F(TextModes, NumbersAreRoundedAsTheyAreStored)
     };
     startEditor();
     for (const Case &test : cases) {
-        dialogs.scriptFont(FontChoice{QStringLiteral("Serif"), ParseNumber(test.size), false, false});
+        dialogs.scriptFont(FontChoice{QStringLiteral("Serif"), parseNumber(test.size), false, false});
         press("cmdNew", EntityKind::TextMode);
         type({{"txtIdentifier", QStringLiteral("Mode ") + test.h},
               {"txtH11", test.h},
               {"txtH21", test.h2},
               {"txtLinespace", test.linespace}});
-        press(QStringLiteral("Command3"));
+        press(buttonNames::font);
         press("cmdApply", EntityKind::TextMode);
         ASSERT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
         const TextMode &stored = form->model().textModes[current(EntityKind::TextMode)];
@@ -226,6 +227,40 @@ TEST_F(TextModes, TheFirstTextModeBecomesTheChoice)
     EXPECT_EQ(modes->currentText(), QStringLiteral("Title"));
     addTextMode(QStringLiteral("Alpha"));
     EXPECT_EQ(modes->currentText(), QStringLiteral("Title"));
+    EXPECT_FALSE(editing(EntityKind::TextField));
+}
+
+// The choice follows the project's text modes through undo and redo as well,
+// and never takes that for the user's change.
+TEST_F(TextModes, TheChoiceShowsNoneWhenItsTextModeGoesAndTakesTheOneThatComes)
+{
+    startEditor();
+    addTextMode(QStringLiteral("Title"));
+    QComboBox *modes = choice(QStringLiteral("cbxTextmodes"));
+    ASSERT_EQ(modes->currentText(), QStringLiteral("Title"));
+    showTab(EntityKind::TextField);
+
+    form->undo();
+    EXPECT_EQ(modes->count(), 0);
+    EXPECT_EQ(modes->currentIndex(), -1);
+    EXPECT_FALSE(editing(EntityKind::TextField));
+    form->redo();
+    EXPECT_EQ(modes->currentText(), QStringLiteral("Title"));
+    EXPECT_FALSE(editing(EntityKind::TextField));
+
+    // With another text mode in the choice, the one it shows going leaves it showing none.
+    const int alpha = addTextMode(QStringLiteral("Alpha"));
+    showTab(EntityKind::TextField);
+    modes->setCurrentIndex(modes->findText(QStringLiteral("Alpha")));
+    // Cancel keeps the choice as it is.
+    press("cmdCancel", EntityKind::TextField);
+    ASSERT_EQ(modes->currentText(), QStringLiteral("Alpha"));
+    showTab(EntityKind::TextMode);
+    realEditor().selectEntity(EntityKind::TextMode, alpha);
+    prompter.script(Answer::Yes);
+    press("cmdDelete", EntityKind::TextMode);
+    EXPECT_EQ(modes->count(), 1);
+    EXPECT_EQ(modes->currentIndex(), -1);
     EXPECT_FALSE(editing(EntityKind::TextField));
 }
 
@@ -302,7 +337,7 @@ TEST_F(TextModes, FontDialogTakesNameSizeBoldAndItalicOnly)
 
     // The same font: nothing changes.
     dialogs.scriptFont(FontChoice{stored.font, double(stored.size), stored.bold, stored.italic});
-    press(QStringLiteral("Command3"));
+    press(buttonNames::font);
     EXPECT_FALSE(editing(EntityKind::TextMode));
     ASSERT_EQ(dialogs.fontRequests().size(), 1u);
     EXPECT_EQ(dialogs.fontRequests().front(),
@@ -310,21 +345,21 @@ TEST_F(TextModes, FontDialogTakesNameSizeBoldAndItalicOnly)
 
     // Italic only: the tab edits and ticks I; S and U stay as they were.
     dialogs.scriptFont(FontChoice{stored.font, double(stored.size), stored.bold, true});
-    press(QStringLiteral("Command3"));
+    press(buttonNames::font);
     EXPECT_TRUE(editing(EntityKind::TextMode));
     EXPECT_TRUE(tick(QStringLiteral("chkStyle_1"))->isChecked());
     EXPECT_FALSE(tick(QStringLiteral("chkStyle_2"))->isChecked());
     EXPECT_FALSE(tick(QStringLiteral("chkStyle_3"))->isChecked());
 
     dialogs.scriptFont(FontChoice{QStringLiteral("Serif"), 10.5, false, true});
-    press(QStringLiteral("Command3"));
+    press(buttonNames::font);
     EXPECT_EQ(box(QStringLiteral("txtFont"))->text(), QStringLiteral("Serif"));
     EXPECT_EQ(box(QStringLiteral("txtSize"))->text(), QStringLiteral("10.5"));
     EXPECT_FALSE(tick(QStringLiteral("chkStyle_0"))->isChecked());
 
     // Cancelled: nothing changes.
     dialogs.scriptFont(std::nullopt);
-    press(QStringLiteral("Command3"));
+    press(buttonNames::font);
     EXPECT_EQ(box(QStringLiteral("txtFont"))->text(), QStringLiteral("Serif"));
     EXPECT_TRUE(box(QStringLiteral("txtFont"))->isReadOnly());
     EXPECT_TRUE(box(QStringLiteral("txtSize"))->isReadOnly());

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "project/ProjectWriter.h"
+#include "ui/ButtonNames.h"
 #include "ui/simulation/Simulation.h"
 
 #include <QTest>
@@ -179,7 +180,7 @@ TEST_F(UndoTest, UnhideAllIsUndoneAsOneStep)
     const int first = addShape(QStringLiteral("100"));
     const int second = addShape(QStringLiteral("200"));
     for (int slot : {first, second})
-        form->model().shapes[slot].hide = true;
+        setHidden(EntityKind::Shape, slot, true);
     realEditor().selectEntity(EntityKind::Shape, first);
     click(QStringLiteral("menuSU"));
     prompter.clear();
@@ -236,13 +237,13 @@ TEST_F(UndoTest, WaitsWhileTheRollPlays)
 {
     addShape(QStringLiteral("980"));
     addPanControl(QStringLiteral("100"));
-    press(QStringLiteral("Command5"));
+    press(buttonNames::simulation);
     ASSERT_EQ(form->simulation().state(), Simulation::State::Playing);
     EXPECT_FALSE(action(QStringLiteral("menuUndo"))->isEnabled());
     undoByKey();
     EXPECT_EQ(form->model().liveCount(EntityKind::PanControl), 1);
 
-    press(QStringLiteral("Command5"));
+    press(buttonNames::simulation);
     ASSERT_EQ(form->simulation().state(), Simulation::State::Idle);
     EXPECT_TRUE(action(QStringLiteral("menuUndo"))->isEnabled());
 }

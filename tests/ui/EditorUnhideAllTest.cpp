@@ -35,8 +35,8 @@ TEST_F(UnhideAll, WithNothingHiddenKeepsEditsAndTheFileMenu)
 
 TEST_F(UnhideAll, ShowsHiddenEntitiesAndDiscardsTheEditsOfThreeTabs)
 {
-    form->model().shapes[shape].hide = true;
-    form->model().panControls[pan].hide = true;
+    setHidden(EntityKind::Shape, shape, true);
+    setHidden(EntityKind::PanControl, pan, true);
     showTab(EntityKind::Shape);
     realEditor().selectEntity(EntityKind::Shape, shape);
     showTab(EntityKind::PanControl);
@@ -61,7 +61,7 @@ TEST_F(UnhideAll, ShowsHiddenEntitiesAndDiscardsTheEditsOfThreeTabs)
 
 TEST_F(UnhideAll, KeepsAnEditOfThePanControlsTab)
 {
-    form->model().shapes[shape].hide = true;
+    setHidden(EntityKind::Shape, shape, true);
     showTab(EntityKind::PanControl);
     type(QStringLiteral("txtPause"), QStringLiteral("9"));
     click(QStringLiteral("menuSU"));

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "ScopedLocale.h"
+#include "ui/ButtonNames.h"
 #include "ui/editor/PictureTab.h"
 
 #include <QImage>
@@ -358,8 +359,9 @@ TEST_F(Workflow, TheKeyboardOrderFollowsTheBoxes)
 {
     startEditor();
     EXPECT_EQ(keyboardOrder(EntityKind::TextField),
-              QStringList({"List1_1", "txtV1", "cbxTextmodes", "Command7", "chkHide_1", "txtText", "Command1",
-                           "cmdNew_1", "cmdApply_1", "cmdDelete_1", "cmdCancel_1", "cmdHelp_1"}));
+              QStringList({"List1_1", "txtV1", "cbxTextmodes", buttonNames::placeTextField, "chkHide_1",
+                           "txtText", buttonNames::textRows, "cmdNew_1", "cmdApply_1", "cmdDelete_1",
+                           "cmdCancel_1", "cmdHelp_1"}));
 }
 
 TEST_F(Workflow, HelpButtonsOpenTheirTopics)

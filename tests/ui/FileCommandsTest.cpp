@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "project/ProjectWriter.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -89,18 +89,6 @@ TEST_F(FileMenu, SaveWritesToTheProjectsPathWithoutADialog)
 
 TEST_F(FileMenu, SaveAsNameFollowsTheChosenFilter)
 {
-    struct Case
-    {
-        const char *typed;
-        int filter;
-        const char *written;
-    };
-    for (const Case &c : {Case{"credits", 0, "credits.qby"}, Case{"credits.txt", 0, "credits.txt.qby"},
-                          Case{"CREDITS.QBY", 0, "CREDITS.QBY"}, Case{"credits.txt", 1, "credits.txt"}}) {
-        EXPECT_EQ(saveAsName(QString::fromLatin1(c.typed), c.filter), QString::fromLatin1(c.written))
-            << c.typed;
-    }
-
     start();
     changeProject();
     dialogs.scriptFile(path(QStringLiteral("credits.txt")), 1);
@@ -222,7 +210,8 @@ TEST_F(FileMenu, SaveThatDoesNotHappenAbandonsTheCommand)
 {
     start();
     openSmall();
-    form->document().markSaved(QString());
+    // As if it had never been saved.
+    form->document().open(form->model(), QString());
     changeProject();
     prompter.script(Answer::Yes);
     dialogs.scriptCancel();
@@ -346,6 +335,7 @@ TEST_F(FileMenu, RecentFilesAfterFiveOpens)
     EXPECT_EQ(menuPaths(), QStringList({paths[3], paths[2], paths[4], paths[1]}));
 }
 
+// A load that fails leaves an empty new project.
 TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
 {
     start();
@@ -354,7 +344,11 @@ TEST_F(FileMenu, RecentFileThatIsGoneFailsWithTheLoadMessage)
     click(QStringLiteral("menuRecent_0"));
     ASSERT_EQ(prompter.entries().size(), 1u);
     EXPECT_TRUE(prompter.texts().front().contains(QStringLiteral("is not a valid Quillaby project file")));
+    EXPECT_EQ(status(), QStringLiteral("   Loading of file '") + project + QStringLiteral("' cancelled."));
     EXPECT_EQ(textFieldCount(), 0);
+    EXPECT_TRUE(form->document().path().isEmpty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
+    EXPECT_FALSE(modified());
 }
 
 TEST_F(FileMenu, DroppingThreeFilesOpensTheFirst)
@@ -375,7 +369,7 @@ TEST_F(FileMenu, DroppingOnTheSeparateViewWindowOpensToo)
     const QString project = copyFixture(QStringLiteral("small.qby"), QStringLiteral("dropped.qby"));
     changeProject();
     prompter.script(Answer::No);
-    drop(form->pictureForm()->picture(), {QUrl::fromLocalFile(project)});
+    drop(form->separateView()->picture(), {QUrl::fromLocalFile(project)});
     EXPECT_EQ(form->document().path(), project);
     EXPECT_EQ(prompter.entries().size(), 1u);
 }
@@ -450,7 +444,7 @@ TEST_F(FileMenu, ExitAsksOnce)
     click(QStringLiteral("menuExit"));
     EXPECT_EQ(prompter.entries().size(), 1u);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->pictureForm()->isVisible());
+    EXPECT_FALSE(form->separateView()->isVisible());
 }
 
 TEST_F(FileMenu, ClosingAnUnchangedProjectAsksNothing)

@@ -1,8 +1,9 @@
 #include "EditorFixture.h"
 #include "render/BandCopy.h"
+#include "ui/ButtonNames.h"
 #include "ui/view/MousePlacement.h"
 #include "ui/view/MousePlacer.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -96,10 +97,10 @@ protected:
         QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
     }
 
-    void arm(EntityKind kind, const char *buttonName)
+    void arm(EntityKind kind, const QString &buttonName)
     {
         showTab(kind);
-        press(QString::fromLatin1(buttonName));
+        press(buttonName);
     }
 
     QString boxText(const char *name) const { return box(QString::fromLatin1(name))->text(); }
@@ -127,10 +128,10 @@ TEST_F(PlacingByMouse, MovingShowsTheModelRowAndColumnHeldToTheView)
 TEST_F(PlacingByMouse, TextModeDragSetsTheMarginsAroundTheDraggedColumns)
 {
     pickRow(EntityKind::TextMode, 0);
-    arm(EntityKind::TextMode, "Command6");
-    EXPECT_FALSE(button(QStringLiteral("Command6"))->isEnabled());
+    arm(EntityKind::TextMode, buttonNames::placeTextMode);
+    EXPECT_FALSE(button(buttonNames::placeTextMode)->isEnabled());
     EXPECT_EQ(view()->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(form->pictureForm()->picture()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(form->separateView()->picture()->cursor().shape(), Qt::CrossCursor);
 
     const QImage modelBefore = form->composer().modelImage();
     QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, {100, 40});
@@ -157,7 +158,7 @@ TEST_F(PlacingByMouse, TextModeDragSetsTheMarginsAroundTheDraggedColumns)
     QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, {299, 200});
     EXPECT_TRUE(view()->guides().isEmpty());
     EXPECT_EQ(placer().armedTab(), -1);
-    EXPECT_TRUE(button(QStringLiteral("Command6"))->isEnabled());
+    EXPECT_TRUE(button(buttonNames::placeTextMode)->isEnabled());
     EXPECT_NE(view()->cursor().shape(), Qt::CrossCursor);
     // The values wait for Apply.
     EXPECT_EQ(boxText("txtH21"), QStringLiteral("420"));
@@ -170,7 +171,7 @@ TEST_F(PlacingByMouse, ShapeDragUpwardGivesTheSameAsDownward)
     showTab(EntityKind::Shape);
     for (const auto &[from, to] :
          {std::pair{QPoint(300, 300), QPoint(200, 200)}, std::pair{QPoint(200, 200), QPoint(300, 300)}}) {
-        press(QStringLiteral("Command9"));
+        press(buttonNames::placeShape);
         drag(view(), from, to);
         EXPECT_EQ(boxText("txtV3"), QStringLiteral("1200"));
         EXPECT_EQ(boxText("txtH3"), QStringLiteral("200"));
@@ -182,7 +183,7 @@ TEST_F(PlacingByMouse, ShapeDragUpwardGivesTheSameAsDownward)
 TEST_F(PlacingByMouse, TextFieldClickSetsVAtTheScrollPosition)
 {
     form->setScrollPosition(250);
-    arm(EntityKind::TextField, "Command7");
+    arm(EntityKind::TextField, buttonNames::placeTextField);
     QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, {40, 60});
     EXPECT_EQ(boxText("txtV1"), QStringLiteral("310"));
     EXPECT_TRUE(editing(EntityKind::TextField));
@@ -197,19 +198,19 @@ TEST_F(PlacingByMouse, DragsLeavingTheViewStopAtItsEdges)
 {
     form->setScrollPosition(0);
     showTab(EntityKind::Picture);
-    press(QStringLiteral("Command8"));
+    press(buttonNames::placePicture);
     drag(view(), {600, 100}, {1000, -50});
     EXPECT_EQ(boxText("txtH12"), QStringLiteral("600"));
     EXPECT_EQ(boxText("txtH22"), QStringLiteral("0"));
     EXPECT_EQ(boxText("txtV2"), QStringLiteral("100"));
 
-    press(QStringLiteral("Command8"));
+    press(buttonNames::placePicture);
     drag(view(), {50, 100}, {-300, 2000});
     EXPECT_EQ(boxText("txtH12"), QStringLiteral("0"));
     EXPECT_EQ(boxText("txtH22"), QStringLiteral("669"));
 
     showTab(EntityKind::Shape);
-    press(QStringLiteral("Command9"));
+    press(buttonNames::placeShape);
     drag(view(), {10, 500}, {-20, 900});
     EXPECT_EQ(boxText("txtH3"), QStringLiteral("0"));
     EXPECT_EQ(boxText("txtWidth3"), QStringLiteral("10"));
@@ -219,7 +220,7 @@ TEST_F(PlacingByMouse, DragsLeavingTheViewStopAtItsEdges)
 TEST_F(PlacingByMouse, OtherButtonsAndHeldKeysNeitherPlaceNorDisarm)
 {
     form->setScrollPosition(0);
-    arm(EntityKind::TextField, "Command7");
+    arm(EntityKind::TextField, buttonNames::placeTextField);
     const QString before = boxText("txtV1");
     QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, {40, 60});
     QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, {40, 60});
@@ -240,10 +241,10 @@ TEST_F(PlacingByMouse, OtherButtonsAndHeldKeysNeitherPlaceNorDisarm)
 
 TEST_F(PlacingByMouse, ATabChangeDisarmsAndTheNextClickPicks)
 {
-    arm(EntityKind::TextField, "Command7");
+    arm(EntityKind::TextField, buttonNames::placeTextField);
     showTab(EntityKind::Picture);
     EXPECT_EQ(placer().armedTab(), -1);
-    EXPECT_TRUE(button(QStringLiteral("Command7"))->isEnabled());
+    EXPECT_TRUE(button(buttonNames::placeTextField)->isEnabled());
     EXPECT_NE(view()->cursor().shape(), Qt::CrossCursor);
     EXPECT_TRUE(action(QStringLiteral("menuTC"))->isEnabled());
 
@@ -313,7 +314,7 @@ TEST_F(PlacingByMouse, APickWhileEditingShowsThePickedEntityAndKeepsEditing)
 TEST_F(PlacingByMouse, TheSeparateWindowsViewPlacesAsTheMainOne)
 {
     click(QStringLiteral("menuV"));
-    ViewPicture *separate = form->pictureForm()->picture();
+    ViewPicture *separate = form->separateView()->picture();
     ASSERT_TRUE(separate->isVisible());
     // The separate view shows the 720 columns and no more.
     EXPECT_EQ(separate->width(), 720);
@@ -321,7 +322,7 @@ TEST_F(PlacingByMouse, TheSeparateWindowsViewPlacesAsTheMainOne)
     move(separate, {30, 40});
     EXPECT_EQ(status(), QStringLiteral("   (140,30)"));
 
-    arm(EntityKind::TextMode, "Command6");
+    arm(EntityKind::TextMode, buttonNames::placeTextMode);
     EXPECT_EQ(separate->cursor().shape(), Qt::CrossCursor);
     QTest::mousePress(separate, Qt::LeftButton, Qt::NoModifier, {100, 40});
     QTest::mouseMove(separate, {760, 200});

@@ -2,6 +2,7 @@
 #include "PdfTools.h"
 #include "QtPrinters.h"
 #include "WindowFixture.h"
+#include "ui/ButtonNames.h"
 #include "ui/export/PrintOutlineCommand.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ protected:
             for (int row = 0; row < list->count(); ++row)
                 shownRows << list->item(row)->text();
             selectedRow = list->currentRow();
-            okEnabled = dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->isEnabled();
+            okEnabled = dialog.findChild<QPushButton *>(buttonNames::printerOk)->isEnabled();
             act(dialog, *list);
             return dialog.result();
         };

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "model/EnumTable.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QImage>
@@ -166,7 +166,7 @@ TEST_F(SettingsMenuTest, SeparateViewWindowMovesTheViewAndIsRemembered)
     start();
     const int heightWithView = form->height();
     click(QStringLiteral("menuV"));
-    PictureForm *separate = form->pictureForm();
+    SeparateViewWindow *separate = form->separateView();
     EXPECT_TRUE(separate->isVisible());
     EXPECT_EQ(separate->windowTitle(), QStringLiteral("  QUILLABY View Area"));
     EXPECT_TRUE(separate->windowFlags() & Qt::Tool);
@@ -188,9 +188,9 @@ TEST_F(SettingsMenuTest, ClosingTheSeparateWindowSwitchesItOff)
 {
     start();
     click(QStringLiteral("menuV"));
-    EXPECT_FALSE(form->pictureForm()->close());
+    EXPECT_FALSE(form->separateView()->close());
     EXPECT_FALSE(action(QStringLiteral("menuV"))->isChecked());
-    EXPECT_FALSE(form->pictureForm()->isVisible());
+    EXPECT_FALSE(form->separateView()->isVisible());
     EXPECT_TRUE(form->mainView()->isVisible());
     EXPECT_TRUE(settingsText().contains(QStringLiteral("separatewindow=0")));
 }
@@ -200,7 +200,7 @@ TEST_F(SettingsMenuTest, SeparateWindowPreferenceAppliesAtStart)
     writeSettings(QStringLiteral("[Quillaby Settings]\nseparatewindow=1\n"));
     start();
     EXPECT_TRUE(action(QStringLiteral("menuV"))->isChecked());
-    EXPECT_TRUE(form->pictureForm()->isVisible());
+    EXPECT_TRUE(form->separateView()->isVisible());
     EXPECT_FALSE(form->mainView()->isVisible());
 }
 

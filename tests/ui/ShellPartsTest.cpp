@@ -71,17 +71,20 @@ TEST(FileDialogName, IsRememberedAcrossChoicesButNotCancels)
     ScriptedDialogs dialogs;
     FileDialog dialog(dialogs, QStringLiteral("/programs/*.qby"));
     dialogs.scriptFile(QStringLiteral("/work/a.qby"), 1);
-    const std::optional<FileChoice> chosen =
-        dialog.open(QStringLiteral("Title"), QStringLiteral("A|*.a|B|*.b"), 1);
+    const std::optional<FileChoice> chosen = dialog.open(FileKind::Project);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->filterIndex, 1);
-    EXPECT_EQ(dialogs.fileRequests()[0].request.initialName, QStringLiteral("/programs/*.qby"));
-    EXPECT_EQ(dialogs.fileRequests()[0].request.filterIndex, 1);
+    const FileDialogRequest &opened = dialogs.fileRequests()[0].request;
+    EXPECT_EQ(opened.initialName, QStringLiteral("/programs/*.qby"));
+    EXPECT_EQ(opened.title, fileKindTexts(FileKind::Project).title);
+    EXPECT_EQ(opened.filter, fileKindTexts(FileKind::Project).filter);
+    EXPECT_EQ(opened.filterIndex, 0);
+    EXPECT_TRUE(opened.defaultExtension.isEmpty());
 
     dialogs.scriptCancel();
-    EXPECT_FALSE(dialog.save(QStringLiteral("Title"), QStringLiteral("A|*.a"), 0, QStringLiteral("a")));
+    EXPECT_FALSE(dialog.save(FileKind::Avi));
     EXPECT_EQ(dialogs.fileRequests()[1].request.initialName, QStringLiteral("/work/a.qby"));
-    EXPECT_EQ(dialogs.fileRequests()[1].request.defaultExtension, QStringLiteral("a"));
+    EXPECT_EQ(dialogs.fileRequests()[1].request.defaultExtension, QStringLiteral("avi"));
     EXPECT_EQ(dialog.name(), QStringLiteral("/work/a.qby"));
 }
 
@@ -122,7 +125,7 @@ TEST(WindowLayout, FollowsTheViewHeightInTwips)
         EXPECT_EQ(layout.status.top(), viewHeight + 267);
         EXPECT_LT(layout.tabs.bottom(), layout.status.top());
         EXPECT_EQ(layout.client.height(), viewHeight + 288);
-        EXPECT_EQ(pictureFormLayout(viewHeight).client, QSize(737, viewHeight));
+        EXPECT_EQ(separateViewLayout(viewHeight).client, QSize(737, viewHeight));
     }
 }
 

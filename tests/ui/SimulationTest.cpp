@@ -3,9 +3,10 @@
 #include "motion/MotionPlanner.h"
 #include "render/BandCopy.h"
 #include "render/Geometry.h"
+#include "ui/ButtonNames.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/SimulationFrame.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ class SimulationTest : public EditorTest
 {
 protected:
     Simulation &simulation() const { return form->simulation(); }
-    QPushButton *startButton() const { return button(QStringLiteral("Command5")); }
+    QPushButton *startButton() const { return button(buttonNames::simulation); }
     int barPercent() const { return control<ProgressBox>(QStringLiteral("picProgress"))->percent(); }
 
     // A model whose content ends at row 1000, with the first example's pan control.
@@ -51,7 +52,7 @@ protected:
     void startAt(int position)
     {
         form->setScrollPosition(position);
-        press(QStringLiteral("Command5"));
+        press(buttonNames::simulation);
     }
 
     // Ticks the timer by hand until the simulation ends; the view positions the ticks showed.
@@ -87,7 +88,7 @@ protected:
         EXPECT_EQ(startButton()->text(), QStringLiteral("Start simulation"));
         EXPECT_TRUE(startButton()->isEnabled());
         EXPECT_EQ(barPercent(), 0);
-        EXPECT_TRUE(form->pictureForm()->scrollBar()->isEnabled());
+        EXPECT_TRUE(form->separateView()->scrollBar()->isEnabled());
     }
 };
 
@@ -121,8 +122,8 @@ TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
     startEditor();
     // The default speed at PAL 16:9 is uneven: the smooth speeds the hint offers follow vel.
     EXPECT_EQ(keyboardOrder(EntityKind::PanControl),
-              QStringList({"List1_4", "Command5", "txtV4", "Command10", "txtPause", "txtVel",
-                           "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec", "chkHide_4",
+              QStringList({"List1_4", buttonNames::simulation, "txtV4", buttonNames::panSpeedRefresh,
+                           "txtPause", "txtVel", "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec", "chkHide_4",
                            "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
@@ -195,7 +196,7 @@ TEST_F(SimulationTest, EndSimulationReturnsToTheStartAtOnce)
         simulation().showNextPosition();
     EXPECT_EQ(form->scrollPosition(), simulation().framePositions()[99]);
 
-    press(QStringLiteral("Command5"));
+    press(buttonNames::simulation);
     expectIdleAt(20);
     EXPECT_EQ(simulation().playIndex(), 100);
     // The view is composed for editing again: with its page guides.
@@ -292,7 +293,7 @@ TEST_F(SimulationTest, TimerIntervalFollowsTheFrameRate)
         startAt(0);
         EXPECT_EQ(simulation().timer().interval(), c.interval);
         EXPECT_EQ(simulation().framePositions().size(), c.positions);
-        press(QStringLiteral("Command5"));
+        press(buttonNames::simulation);
         expectIdleAt(0);
     }
 }
@@ -334,7 +335,7 @@ TEST_F(SimulationTest, ApplyAndDeleteDoNothingWhilePlaying)
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_TRUE(simulation().timer().isActive());
 
-    press(QStringLiteral("Command5"));
+    press(buttonNames::simulation);
     prompter.script(Answer::Yes);
     press("cmdDelete", EntityKind::Shape);
     EXPECT_EQ(form->model().liveCount(EntityKind::Shape), 0);
@@ -344,7 +345,7 @@ TEST_F(SimulationTest, SeparateWindowPlaysWithItsScrollBarDisabled)
 {
     startFirstExample();
     click(QStringLiteral("menuV"));
-    QScrollBar *separateBar = form->pictureForm()->scrollBar();
+    QScrollBar *separateBar = form->separateView()->scrollBar();
     startAt(0);
     EXPECT_FALSE(separateBar->isEnabled());
     for (int tick = 0; tick < 60; ++tick)
@@ -353,7 +354,7 @@ TEST_F(SimulationTest, SeparateWindowPlaysWithItsScrollBarDisabled)
     EXPECT_EQ(separateBar->value(), position);
     QImage expected(720, 480, QImage::Format_RGB32);
     copyBand(form->composer().modelImage(), position, expected);
-    EXPECT_EQ(form->pictureForm()->picture()->band(), expected);
+    EXPECT_EQ(form->separateView()->picture()->band(), expected);
 
     playToEnd();
     expectIdleAt(0);
@@ -408,7 +409,7 @@ TEST_F(SimulationTest, PlayingViewShowsTheAviBackgroundPicture)
     ASSERT_LT(980 - position, 480);
     EXPECT_NE(form->mainView()->band(), backdrop);
 
-    press(QStringLiteral("Command5"));
+    press(buttonNames::simulation);
     EXPECT_EQ(form->mainView()->band().pixel(700, 10), background);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/tools/VerticalOffsetTool.h"
 #include "EditorFixture.h"
+#include "ui/ButtonNames.h"
 #include "ui/tools/OffsetForm.h"
 
 #include <QFile>
@@ -38,13 +39,13 @@ protected:
         EXPECT_TRUE(opened);
     }
 
-    template <typename Control> static Control *in(QDialog &dialog, const char *name)
+    template <typename Control> static Control *in(QDialog &dialog, const QString &name)
     {
-        auto *found = dialog.findChild<Control *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
+        auto *found = dialog.findChild<Control *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    static void pressIn(QDialog &dialog, const char *name)
+    static void pressIn(QDialog &dialog, const QString &name)
     {
         QTest::mouseClick(in<QPushButton>(dialog, name), Qt::LeftButton);
     }
@@ -102,9 +103,9 @@ TEST_F(VerticalOffset, OpensWithTheKindAndVOfTheTabShowing)
             EXPECT_FALSE(in<QLineEdit>(tool, "txtToV")->isVisible());
             in<QRadioButton>(tool, "optEndV_1")->click();
             EXPECT_TRUE(in<QLineEdit>(tool, "txtToV")->isVisible());
-            pressIn(tool, "Command1_0");
+            pressIn(tool, buttonNames::offsetCheckAll);
             EXPECT_EQ(included(tool), (std::vector<bool>{true, true, true, true}));
-            pressIn(tool, "Command1_1");
+            pressIn(tool, buttonNames::offsetUncheckAll);
             EXPECT_EQ(included(tool), (std::vector<bool>{false, false, false, false}));
         });
     }
@@ -161,7 +162,7 @@ TEST_F(VerticalOffset, TheTabsShowTheirEntitiesAtTheirNewPositions)
         pickRow(each.kind, each.row);
     }
     openTool([&](OffsetForm &tool) {
-        pressIn(tool, "Command1_0");
+        pressIn(tool, buttonNames::offsetCheckAll);
         fill(tool, {{"txtFromV", QStringLiteral("200")}, {"txtOffset", QStringLiteral("50")}});
         pressIn(tool, "cmdApply");
         takeMessages();
@@ -214,7 +215,7 @@ TEST_F(VerticalOffset, PanControlsMoveButNeverTheInitialOne)
 {
     showTab(EntityKind::PanControl);
     openTool([&](OffsetForm &tool) {
-        pressIn(tool, "Command1_0");
+        pressIn(tool, buttonNames::offsetCheckAll);
         fill(tool, {{"txtFromV", QStringLiteral("-20")}, {"txtOffset", QStringLiteral("3,5")}});
         pressIn(tool, "cmdApply");
         pressIn(tool, "cmdHelp");

@@ -2,7 +2,8 @@
 #include "VideoTools.h"
 #include "WindowFixture.h"
 #include "model/DeliveryChoices.h"
-#include "ui/export/AviProgressForm.h"
+#include "ui/ButtonNames.h"
+#include "ui/export/ExportProgressWindow.h"
 #include "ui/export/VideoExportDialog.h"
 
 #include <QCheckBox>
@@ -95,7 +96,7 @@ protected:
     // Runs File > Export Video with the dialog's answer and the chosen file; `step` runs with
     // the progress window whenever the export lets events run, until it returns true.
     void exportVideo(const DialogAnswer &answer, const QString &file,
-                     const std::function<bool(AviProgressForm &)> &step = {})
+                     const std::function<bool(ExportProgressWindow &)> &step = {})
     {
         scriptDialog(answer);
         if (!file.isEmpty())
@@ -104,7 +105,7 @@ protected:
         EXPECT_EQ(dialogs.unansweredScript(), 0);
     }
 
-    QString label(const AviProgressForm &window, const char *name) const
+    QString label(const ExportProgressWindow &window, const char *name) const
     {
         return window.findChild<QLabel *>(QLatin1String(name))->text();
     }
@@ -116,7 +117,7 @@ TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
 {
     scrollBar()->setValue(40);
     int samples = 0;
-    exportVideo({0, 23}, path(QStringLiteral("roll")), [&](AviProgressForm &window) {
+    exportVideo({0, 23}, path(QStringLiteral("roll")), [&](ExportProgressWindow &window) {
         ++samples;
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Export Video"));
         EXPECT_EQ(label(window, "lblFilename"), QStringLiteral("roll.mp4"));
@@ -212,11 +213,11 @@ TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
 
 TEST_F(ExportVideo, CancelInTheProgressWindowKeepsAShorterProResFile)
 {
-    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](AviProgressForm &window) {
+    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](ExportProgressWindow &window) {
         if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
             return false;
         EXPECT_EQ(label(window, "lblOutputFormat"), QStringLiteral("ProRes 4444 video (MOV)"));
-        window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        window.findChild<QPushButton *>(buttonNames::progressCancel)->click();
         return true;
     });
     EXPECT_TRUE(prompter.empty());
@@ -240,7 +241,8 @@ TEST_F(ExportVideo, RefusalsAndCancelledDialogsWriteNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty());
 
     // Without pan controls.
-    form->model().panControls.clear();
+    removeAll(EntityKind::PanControl);
+    markUnmodified();
     click(QStringLiteral("menuExportVideo"));
     EXPECT_EQ(prompter.texts(), std::vector<QString>{noPanControlForVideoMessage()});
 }
@@ -251,18 +253,18 @@ TEST(VideoTargetName, AddsTheExtensionOfTheFormatUnderItsFilter)
     {
         const char *chosen;
         int filter;
-        VideoCodec codec;
+        DeliveryFormat format;
         const char *target;
     } cases[] = {
-        {"/f/roll", 0, VideoCodec::H264, "/f/roll.mp4"},
-        {"/f/roll.MP4", 0, VideoCodec::H264, "/f/roll.MP4"},
-        {"/f/roll.mpg", 1, VideoCodec::H264, "/f/roll.mpg"},
-        {"/f/roll", 0, VideoCodec::ProRes4444, "/f/roll.mov"},
-        {"/f/roll", 0, VideoCodec::PngSequence, "/f/roll_%05d.png"},
-        {"/f/take_%05d.png", 0, VideoCodec::PngSequence, "/f/take_%05d.png"},
+        {"/f/roll", 0, DeliveryFormat::H264, "/f/roll.mp4"},
+        {"/f/roll.MP4", 0, DeliveryFormat::H264, "/f/roll.MP4"},
+        {"/f/roll.mpg", 1, DeliveryFormat::H264, "/f/roll.mpg"},
+        {"/f/roll", 0, DeliveryFormat::ProRes4444, "/f/roll.mov"},
+        {"/f/roll", 0, DeliveryFormat::PngSequence, "/f/roll_%05d.png"},
+        {"/f/take_%05d.png", 0, DeliveryFormat::PngSequence, "/f/take_%05d.png"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.codec), QLatin1String(c.target));
+        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format), QLatin1String(c.target));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "render/BandCopy.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewPicture.h"
 #include "ui/view/WheelScroll.h"
 
@@ -121,16 +121,16 @@ TEST_F(View, SeparateWindowKeepsTheScrollPosition)
     openSmall();
     form->setScrollPosition(123);
     click(QStringLiteral("menuV"));
-    QScrollBar *separateBar = form->pictureForm()->scrollBar();
+    QScrollBar *separateBar = form->separateView()->scrollBar();
     EXPECT_EQ(form->scrollPosition(), 123);
     EXPECT_EQ(separateBar->value(), 123);
     EXPECT_EQ(separateBar->maximum(), scrollBar()->maximum());
-    EXPECT_EQ(form->pictureForm()->picture()->band(), modelBand(123, 480));
+    EXPECT_EQ(form->separateView()->picture()->band(), modelBand(123, 480));
 
     separateBar->setValue(200);
     EXPECT_EQ(form->scrollPosition(), 200);
     EXPECT_EQ(status(), QStringLiteral("    200"));
-    EXPECT_EQ(form->pictureForm()->picture()->band(), modelBand(200, 480));
+    EXPECT_EQ(form->separateView()->picture()->band(), modelBand(200, 480));
     form->setScrollPosition(210);
     EXPECT_EQ(separateBar->value(), 210);
 
@@ -145,7 +145,7 @@ TEST_F(View, RevealRequestIsAppliedByTheNextRedraw)
     openSmall();
     form->setScrollPosition(0);
     form->requestReveal(600);
-    form->redrawModel();
+    form->redraw();
     EXPECT_EQ(form->scrollPosition(), 580);
 }
 

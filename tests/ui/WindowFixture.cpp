@@ -57,18 +57,20 @@ void WindowTest::click(const QString &name) const
     item->trigger();
 }
 
-void WindowTest::clickExport(const QString &name, const std::function<bool(AviProgressForm &)> &step) const
+void WindowTest::clickExport(const QString &name,
+                             const std::function<bool(ExportProgressWindow &)> &step) const
 {
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *window = form->findChild<AviProgressForm *>();
+        auto *window = form->findChild<ExportProgressWindow *>();
         if (window && window->isVisible() && step && step(*window))
             timer.stop();
     });
     timer.start();
     click(name);
-    EXPECT_EQ(form->findChild<AviProgressForm *>(), nullptr) << "the progress window outlives the export";
+    EXPECT_EQ(form->findChild<ExportProgressWindow *>(), nullptr)
+        << "the progress window outlives the export";
     EXPECT_TRUE(form->isEnabled());
 }
 
@@ -99,13 +101,36 @@ void WindowTest::openThroughDialog(const QString &projectPath)
 // A step that leaves the model as it was, as a change made and made back by hand.
 void WindowTest::changeProject()
 {
-    form->document().changeSettings([](CreditsModel &) { return true; },
+    form->document().changeSettings([](ProjectSettings &) { return true; },
                                     [](const ProjectSettings &) { return QStringLiteral("Change"); });
 }
 
 void WindowTest::markUnmodified()
 {
-    form->document().markSaved(form->document().path());
+    const QString saved =
+        form->document().path().isEmpty() ? path(QStringLiteral("unmodified.qby")) : form->document().path();
+    ASSERT_EQ(form->document().save(saved), std::nullopt);
+}
+
+void WindowTest::setHidden(EntityKind kind, int slot, bool hide) const
+{
+    std::optional<EntityRecord> record = recordAt(form->model(), kind, slot);
+    ASSERT_TRUE(record.has_value());
+    std::visit(
+        [hide](auto &entity) {
+            if constexpr (requires { entity.hide; })
+                entity.hide = hide;
+        },
+        *record);
+    form->document().changeEntities(QStringLiteral("Hide"), {{kind, slot, record}});
+}
+
+void WindowTest::removeAll(EntityKind kind) const
+{
+    std::vector<EntityChange> removals;
+    for (int slot : form->model().liveSlots(kind))
+        removals.push_back({kind, slot, std::nullopt});
+    form->document().changeEntities(QStringLiteral("Remove"), removals);
 }
 
 bool WindowTest::modified() const

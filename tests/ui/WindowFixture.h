@@ -7,7 +7,7 @@
 #include "platform/desktop/Printers.h"
 #include "ui/main/MainForm.h"
 
-#include "ui/export/AviProgressForm.h"
+#include "ui/export/ExportProgressWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -103,7 +103,7 @@ protected:
     // Triggers an output's menu item; while the export lets events run with its progress
     // window shown, step gets the window until it returns true. Afterwards the progress
     // window is gone and the main window enabled again.
-    void clickExport(const QString &name, const std::function<bool(AviProgressForm &)> &step) const;
+    void clickExport(const QString &name, const std::function<bool(ExportProgressWindow &)> &step) const;
     QString status() const;
     QScrollBar *scrollBar() const;
 
@@ -113,8 +113,11 @@ protected:
     void openThroughDialog(const QString &projectPath);
     // Marks the project changed as the editor would after storing an entity.
     void changeProject();
-    // The project as if it had just been saved to its path.
+    // The project saved to its path, or to unmodified.qby in the folder when it has none.
     void markUnmodified();
+    // Steps of the project that the tests set up with, as a command would make them.
+    void setHidden(EntityKind kind, int slot, bool hide) const;
+    void removeAll(EntityKind kind) const;
     bool modified() const;
 
     QTemporaryDir folder;

@@ -2,22 +2,17 @@
 // build installs: NAME.svg and NAME-SIZE.png for every SIZE given.
 //   quillaby-icons FOLDER NAME SIZE...
 
+#include "platform/AtomicFile.h"
 #include "ui/main/ProgramIcon.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 using namespace quillaby;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 bool fail(const QString &message)
 {
@@ -34,16 +29,20 @@ bool writeIcons(const QStringList &arguments)
     if (!folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot make the folder %1").arg(folder.path()));
     const QString svg = folder.filePath(name + QStringLiteral(".svg"));
-    if (!writeFile(svg, programPictureSvg()))
-        return fail(QStringLiteral("cannot write %1").arg(svg));
+    if (const std::optional<QString> failure = writeFileAtomically(svg, programPictureSvg()))
+        return fail(QStringLiteral("cannot write %1: %2").arg(svg, *failure));
     for (const QString &sizeText : arguments.mid(3)) {
         bool ok = false;
         const int size = sizeText.toInt(&ok);
         if (!ok || size < 1 || size > 1024)
             return fail(QStringLiteral("not an icon size: %1").arg(sizeText));
         const QString png = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
-        if (!programImage(size).save(png, "PNG"))
-            return fail(QStringLiteral("cannot write %1").arg(png));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !programImage(size).save(&buffer, "PNG"))
+            return fail(QStringLiteral("cannot draw %1").arg(png));
+        if (const std::optional<QString> failure = writeFileAtomically(png, bytes))
+            return fail(QStringLiteral("cannot write %1: %2").arg(png, *failure));
     }
     return true;
 }

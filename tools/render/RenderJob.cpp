@@ -4,7 +4,7 @@
 #include "RenderSettings.h"
 #include "TerminalProgress.h"
 
-#include "document/FitRollEdit.h"
+#include "document/Edits.h"
 #include "import/CreditsImport.h"
 #include "model/DeliveryChoices.h"
 #include "motion/PlanningProgress.h"
@@ -14,15 +14,15 @@
 #include "output/RawVideoExport.h"
 #include "output/VideoGeometry.h"
 #include "output/VideoTarget.h"
-#include "project/LoadProject.h"
+#include "platform/AtomicFile.h"
 #include "project/ProjectWriter.h"
 #include "render/Geometry.h"
 #include "render/TextFonts.h"
+#include "settings/NewProject.h"
 #include "settings/SettingsFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -49,15 +49,13 @@ QByteArray positionLines(const std::vector<std::int32_t> &positions)
 
 } // namespace
 
-RenderJob::RenderJob(Prompter &prompter) : m_prompter(prompter), m_composer(m_model) {}
+RenderJob::RenderJob(Prompter &prompter) : m_prompter(prompter), m_composer(m_document.model()) {}
 
 bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
 {
     const NewProjectDefaults defaults = readNewProjectDefaults(settings);
-    const LoadResult result = loadProject(projectPath, m_model, {defaults, m_prompter});
-    if (!result.loaded)
+    if (!m_document.load(projectPath, defaults, m_prompter).loaded)
         return false;
-    m_projectPath = projectPath;
     m_composition = m_composer.compose(ComposeOptions::view());
     return true;
 }
@@ -65,12 +63,12 @@ bool RenderJob::load(const QString &projectPath, SettingsFile &settings)
 const MotionPlanner &RenderJob::plan()
 {
     if (!m_planner) {
-        m_planner.emplace(m_model, m_prompter);
+        m_planner.emplace(model(), m_prompter);
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        m_planner->plan(frameRate(m_model.settings), outputStretch(m_model.settings),
-                        m_composition.modelHeight, progress);
+        m_planner->plan(frameRate(model().settings), outputStretch(model().settings), m_composition.modelHeight,
+                        progress);
     }
     return *m_planner;
 }
@@ -93,10 +91,10 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
     options.gap = gap;
     options.start = start.value_or(defaultImportStart(m_composition.modelHeight, gap));
     FontCache fonts;
-    const auto plan = planImport(m_model, readCreditList(table, options.columns), options, fonts);
+    const auto plan = planImport(model(), readCreditList(table, options.columns), options, fonts);
     if (const auto *refusal = std::get_if<QString>(&plan))
         return report(*refusal);
-    applyImport(m_model, std::get<ImportPlan>(plan));
+    m_document.apply(importCreditsEdit(model(), std::get<ImportPlan>(plan)));
     m_planner.reset();
     m_composition = m_composer.compose(ComposeOptions::view());
     return true;
@@ -104,7 +102,7 @@ bool RenderJob::importCredits(const QString &path, std::optional<int> start, int
 
 bool RenderJob::chooseDelivery(const RenderOptions &options)
 {
-    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(m_model.settings));
+    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings));
     if (const auto *refusal = std::get_if<QString>(&chosen))
         return report(*refusal);
     m_delivery = std::get<Delivery>(chosen);
@@ -116,22 +114,21 @@ bool RenderJob::fitDuration(double seconds, FitBy by)
     FitRequest request;
     request.targetSeconds = seconds;
     request.by = by;
-    request.timing = deliveryTiming(m_delivery, m_model.settings);
-    const auto fitted = fitRollEdit({m_model, m_composition.modelHeight, m_composition.contentRows}, request);
+    request.timing = deliveryTiming(m_delivery, model().settings);
+    const auto fitted = fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
     if (const auto *refusal = std::get_if<QString>(&fitted))
         return report(*refusal);
-    const FitEdit &edit = std::get<FitEdit>(fitted);
-    for (const EntityChange &change : edit.changes)
-        writeRecord(m_model, change.kind, change.slot, change.after);
+    const FitResult &result = std::get<FitResult>(fitted);
+    m_document.apply(fitRollEdit(model(), result));
     m_planner.reset();
     m_composition = m_composer.compose(ComposeOptions::view());
-    m_prompter.information(edit.result.summary());
+    m_prompter.information(result.summary());
     return true;
 }
 
 bool RenderJob::printInfo()
 {
-    return printOut(projectInfoJson(m_model, m_composition, plan().positionCount(), m_delivery));
+    return printOut(projectInfoJson(model(), m_composition, plan().positionCount(), m_delivery));
 }
 
 bool RenderJob::printPositions()
@@ -148,7 +145,7 @@ bool RenderJob::writePanBmp(const QString &path)
 
 bool RenderJob::writeFrameBmp(const QString &path, int viewPosition)
 {
-    const BmpExportResult result = makeFrameBmp(m_composer, m_model.settings, viewPosition, path);
+    const BmpExportResult result = makeFrameBmp(m_composer, model().settings, viewPosition, path);
     m_composition = result.viewComposition;
     return report(result.failure);
 }
@@ -161,8 +158,8 @@ bool RenderJob::writeOutlinePdf(const QString &path)
 bool RenderJob::writeAvi(const QString &path)
 {
     TerminalProgress progress;
-    AviExport exporter(m_model, m_composer, m_prompter);
-    const AviExportResult result = exporter.run(path, progress);
+    AviExport exporter(model(), m_composer, m_prompter);
+    const ExportResult result = exporter.run(path, progress);
     progress.finish();
     m_composition = result.viewComposition;
     return result.saved();
@@ -170,45 +167,48 @@ bool RenderJob::writeAvi(const QString &path)
 
 bool RenderJob::writeRawVideo(const QString &target)
 {
-    const bool toStdout = target == QStringLiteral("-");
-    const QString name = toStdout ? QStringLiteral("the standard output") : target;
-    QFile standardOutput;
-    QSaveFile file(target);
-    QFileDevice &out = toStdout ? static_cast<QFileDevice &>(standardOutput) : file;
-    const bool opened =
-        toStdout ? standardOutput.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)
-                 : file.open(QIODevice::WriteOnly);
-    // Warnings, as the export itself gives when a write fails.
-    if (!opened) {
+    if (target == QStringLiteral("-"))
+        return writeRawVideoToStandardOutput();
+    bool exportFailed = false;
+    const std::optional<QString> failure = writeFileAtomically(target, [&](QIODevice &out) {
+        exportFailed = !exportRawVideo(out, target);
+        return !exportFailed;
+    });
+    // A warning, as the export itself gives when a write fails; a failed export has told why already.
+    if (failure && !exportFailed)
+        m_prompter.warning(rawVideoNotWrittenMessage(target, *failure));
+    return !failure;
+}
+
+bool RenderJob::writeRawVideoToStandardOutput()
+{
+    const QString name = QStringLiteral("the standard output");
+    QFile out;
+    if (!out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_prompter.warning(rawVideoNotWrittenMessage(name, out.errorString()));
         return false;
     }
+    return exportRawVideo(out, name);
+}
 
+bool RenderJob::exportRawVideo(QIODevice &out, const QString &name)
+{
     TerminalProgress progress;
-    RawVideoExport exporter(m_model, m_composer, m_prompter);
-    const RawVideoResult result = exporter.run(out, name, progress);
+    RawVideoExport exporter(model(), m_composer, m_prompter);
+    const ExportResult result = exporter.run(out, name, progress);
     progress.finish();
     m_composition = result.viewComposition;
-    if (result.outcome != ExportOutcome::Completed) {
-        if (!toStdout)
-            file.cancelWriting();
-        return false;
-    }
-    if (!toStdout && !file.commit()) {
-        m_prompter.warning(rawVideoNotWrittenMessage(name, file.errorString()));
-        return false;
-    }
-    return true;
+    return result.outcome == ExportOutcome::Completed;
 }
 
 bool RenderJob::writeVideo(const QString &name)
 {
-    const QString target = m_delivery.codec == VideoCodec::PngSequence
-                               ? pngSequencePattern(name, QFileInfo(m_projectPath).completeBaseName())
+    const QString target = m_delivery.format == DeliveryFormat::PngSequence
+                               ? pngSequencePattern(name, QFileInfo(m_document.path()).completeBaseName())
                                : name;
     TerminalProgress progress;
-    VideoExport exporter(m_model, m_composer, m_prompter, m_delivery);
-    const VideoExportResult result = exporter.run(target, progress);
+    VideoExport exporter(model(), m_composer, m_prompter, m_delivery);
+    const ExportResult result = exporter.run(target, progress);
     progress.finish();
     m_composition = result.viewComposition;
     return result.saved();
@@ -216,7 +216,7 @@ bool RenderJob::writeVideo(const QString &name)
 
 bool RenderJob::saveProject(const QString &path)
 {
-    const std::optional<QString> reason = writeProject(m_model, path);
+    const std::optional<QString> reason = m_document.save(path);
     return report(reason ? std::optional(projectNotSavedMessage(path, *reason)) : std::nullopt);
 }
 

@@ -2,19 +2,21 @@
 
 #include "RenderOptions.h"
 
-#include "model/CreditsModel.h"
+#include "document/ProjectDocument.h"
 #include "model/Prompter.h"
 #include "motion/MotionPlanner.h"
 #include "output/VideoExport.h"
 #include "render/Composer.h"
 #include "settings/SettingsFile.h"
 
+#include <QIODevice>
 #include <optional>
 
 namespace quillaby {
 
 // One project loaded for the renderer, and the outputs made from it. Each
-// output reports its failure to the prompter and returns false.
+// output reports its failure to the prompter and returns false. The project
+// is a document, as in the window: an import or a fit is the same step there.
 class RenderJob
 {
 public:
@@ -24,12 +26,12 @@ public:
     // defaults of the settings, and composes it for the view.
     bool load(const QString &projectPath, SettingsFile &settings);
 
-    // Adds the credits of a CSV or TSV file (CreditsImport.h) and composes again.
+    // Adds the credits of a CSV or TSV file (importCreditsEdit) and composes again.
     bool importCredits(const QString &path, std::optional<int> start, int gap);
     // The project's delivery as this run changes it (RenderOptions::deliveryFor); false
     // after the message when the change has no meaning.
     bool chooseDelivery(const RenderOptions &options);
-    // Makes the roll last the target at the delivery (FitRollEdit.h), composes again and
+    // Makes the roll last the target at the delivery (fitRollEdit), composes again and
     // tells the duration reached.
     bool fitDuration(double seconds, FitBy by);
     // The pan controls' rows per frame are counted at the delivery.
@@ -50,10 +52,14 @@ private:
     // The AVI's plan, made once on first use from the view's composition.
     const MotionPlanner &plan();
     bool report(const std::optional<QString> &failure);
+    bool writeRawVideoToStandardOutput();
+    // The raw frames to the open device; false when the export did not complete.
+    bool exportRawVideo(QIODevice &out, const QString &name);
+
+    const CreditsModel &model() const { return m_document.model(); }
 
     Prompter &m_prompter;
-    QString m_projectPath;
-    CreditsModel m_model;
+    ProjectDocument m_document;
     Composer m_composer;
     CompositionResult m_composition;
     std::optional<MotionPlanner> m_planner;

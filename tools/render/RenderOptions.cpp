@@ -186,29 +186,29 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
     if (!hasVideo)
         return result;
     result.video = parser.value(options.video);
-    std::optional<VideoCodec> codec;
+    std::optional<DeliveryFormat> format;
     if (parser.isSet(options.codec)) {
-        codec = codecOfKey(parser.value(options.codec));
-        if (!codec)
+        format = formatOfKey(parser.value(options.codec));
+        if (!format)
             return RenderUsageError{QStringLiteral("--codec is h264, prores4444 or png.")};
     } else {
-        codec = codecForVideoName(result.video);
-        if (!codec)
+        format = formatForVideoName(result.video);
+        if (!format)
             return RenderUsageError{QStringLiteral("The name of --video does not say the format (.mp4, .mov, "
                                                    "%05d, .png or a folder); give --codec.")};
     }
-    result.codec = *codec;
+    result.format = *format;
     if (parser.isSet(options.crf)) {
         result.crf = parseWhole(parser.value(options.crf), Delivery::lowestCrf, Delivery::highestCrf);
         if (!result.crf)
             return RenderUsageError{QStringLiteral("--crf needs a whole number from %1 to %2.")
                                         .arg(Delivery::lowestCrf)
                                         .arg(Delivery::highestCrf)};
-        if (result.codec != VideoCodec::H264)
+        if (result.format != DeliveryFormat::H264)
             return RenderUsageError{QStringLiteral("--crf is for H.264 video only.")};
     }
     result.transparent = parser.isSet(options.transparent);
-    if (result.transparent && result.codec == VideoCodec::H264)
+    if (result.transparent && result.format == DeliveryFormat::H264)
         return RenderUsageError{
             QStringLiteral("H.264 video has no alpha channel: --transparent needs prores4444 or png.")};
     return result;
@@ -322,8 +322,8 @@ std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &proje
             return rateForDvdMessage();
         delivery.rate = rate;
     }
-    if (codec)
-        delivery.codec = *codec;
+    if (format)
+        delivery.format = *format;
     if (crf)
         delivery.crf = *crf;
     if (transparent)

@@ -40,7 +40,7 @@ struct RenderOptions
     QString video;
     // What this run changes of the project's delivery (--video, --info and --fit-duration
     // follow it); none keeps the project's.
-    std::optional<VideoCodec> codec;
+    std::optional<DeliveryFormat> format;
     std::optional<int> crf;
     bool transparent = false;
     std::optional<VideoSize> size;

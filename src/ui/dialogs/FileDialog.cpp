@@ -8,25 +8,24 @@ FileDialog::FileDialog(Dialogs &dialogs, QString initialName)
     : m_dialogs(dialogs), m_name(std::move(initialName))
 {}
 
-std::optional<FileChoice> FileDialog::open(const QString &title, const QString &filter, int filterIndex)
+std::optional<FileChoice> FileDialog::open(FileKind kind)
 {
-    return remember(m_dialogs.openFile(request(title, filter, filterIndex)));
+    return remember(m_dialogs.openFile(request(kind)));
 }
 
-std::optional<FileChoice> FileDialog::save(const QString &title, const QString &filter, int filterIndex,
-                                           const QString &defaultExtension)
+std::optional<FileChoice> FileDialog::save(FileKind kind)
 {
-    FileDialogRequest saveRequest = request(title, filter, filterIndex);
-    saveRequest.defaultExtension = defaultExtension;
+    FileDialogRequest saveRequest = request(kind);
+    saveRequest.defaultExtension = fileKindTexts(kind).extension;
     return remember(m_dialogs.saveFile(saveRequest));
 }
 
-FileDialogRequest FileDialog::request(const QString &title, const QString &filter, int filterIndex) const
+FileDialogRequest FileDialog::request(FileKind kind) const
 {
+    const FileKindTexts &texts = fileKindTexts(kind);
     FileDialogRequest result;
-    result.title = title;
-    result.filter = filter;
-    result.filterIndex = filterIndex;
+    result.title = texts.title;
+    result.filter = texts.filter;
     result.initialName = m_name;
     return result;
 }

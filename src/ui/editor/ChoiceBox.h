@@ -19,11 +19,4 @@ int positionOfData(const QComboBox &choice, int data);
 // A choice in fixed order with the entries of a shape choice.
 void fillShapeChoice(QComboBox &choice, ShapeChoice entries);
 
-// The text-mode choice keeps its entries sorted by their text without regard
-// to letter case (as the lists sort their rows), equal texts by number.
-void addSortedEntry(QComboBox &choice, const QString &text, int data);
-// Removes the first entry that carries the number. When it was the selected
-// one, no entry is selected afterwards.
-void removeEntry(QComboBox &choice, int data);
-
 } // namespace quillaby

@@ -18,7 +18,7 @@ namespace quillaby {
 Editor::Editor(EditorHost &host, QWidget *parent)
     : m_host(host), m_context{host, {}}, m_tabs(new QTabWidget(parent)),
       m_textFields(std::make_unique<TextFieldTab>(m_context)),
-      m_textModes(std::make_unique<TextModeTab>(m_context, *m_textFields)),
+      m_textModes(std::make_unique<TextModeTab>(m_context)),
       m_pictures(std::make_unique<PictureTab>(m_context)), m_shapes(std::make_unique<ShapeTab>(m_context)),
       m_panControls(std::make_unique<PanControlTab>(m_context)), m_tabList{m_textModes.get(),
                                                                            m_textFields.get(),
@@ -78,7 +78,7 @@ void Editor::selectFirstRows()
 // it shows its pan control again so that its Hide box tells the truth.
 void Editor::unhideAll()
 {
-    if (!m_host.document().unhideAll()) {
+    if (!m_host.document().apply(unhideAllEdit(m_host.document().model()))) {
         m_host.prompter().information(nothingHiddenMessage());
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureBoxes.h"
 #include "PlacedPosition.h"
+#include "document/PictureBoxes.h"
 #include "model/EntityKind.h"
 
 #include <functional>

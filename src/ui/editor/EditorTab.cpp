@@ -78,6 +78,7 @@ void EditorTab::buildPage()
 
 void EditorTab::connectControls()
 {
+    connect(this, &EditorTab::editStateChanged, this, &EditorTab::enableControls);
     connect(m_new, &QPushButton::clicked, this, &EditorTab::newEntity);
     connect(m_apply, &QPushButton::clicked, this, &EditorTab::apply);
     connect(m_delete, &QPushButton::clicked, this, &EditorTab::remove);
@@ -148,17 +149,12 @@ const CreditsModel &EditorTab::model() const
     return m_context.host.document().model();
 }
 
-bool EditorTab::isEditing() const
-{
-    // The button's own state, whatever its window's.
-    return m_cancel->isEnabledTo(m_cancel->parentWidget());
-}
-
 // ---- The edit state
 
 void EditorTab::setEditState(bool on)
 {
-    enableControls(on);
+    m_editing = on;
+    Q_EMIT editStateChanged(on);
     if (on)
         host().showStatus(editingStatusText());
     host().editStateChanged();
@@ -289,15 +285,11 @@ void EditorTab::entityChanged(int slot)
 {
     const TrackingPause pause(tracking());
     const int selected = m_list->selectedSlot();
-    beforeRowChanges(slot);
     m_changedRowPosition = m_list->positionOf(slot);
-    if (m_changedRowPosition >= 0) {
+    if (m_changedRowPosition >= 0)
         m_list->removeSlot(slot);
-        rowRemoved(slot);
-    }
     if (model().isLive(m_kind, slot)) {
         m_list->addRow(model(), slot);
-        rowAdded(slot);
         if (selected == slot)
             m_list->selectSlot(slot);
     }
@@ -415,12 +407,6 @@ void EditorTab::remove()
     selectNear(m_changedRowPosition);
     setEditState(false);
 }
-
-void EditorTab::beforeRowChanges(int) {}
-
-void EditorTab::rowRemoved(int) {}
-
-void EditorTab::rowAdded(int) {}
 
 std::optional<QString> EditorTab::deleteRefusal() const
 {

@@ -36,10 +36,12 @@ struct EditorContext
 };
 
 // One tab of the editor: the list of one kind of entity, the boxes that show
-// one entity, and the buttons New, Apply, Delete, Cancel and Help. The tab is
-// in the edit state exactly while its Cancel button is enabled. currentSlot
-// is the entity the boxes show (0: a new entity, or none); rowAtNew the row
-// that was selected when New was last pressed.
+// one entity, and the buttons New, Apply, Delete, Cancel and Help. The tab
+// knows whether it is in the edit state and says so (editStateChanged); the
+// list and the buttons follow it, so that the tab edits exactly while its
+// Cancel button is enabled. currentSlot is the entity the boxes show (0: a
+// new entity, or none); rowAtNew the row that was selected when New was last
+// pressed.
 //
 // The kinds add their boxes and say how the boxes show, check and store an
 // entity. Apply and Delete are steps of the project's document; the list
@@ -58,10 +60,10 @@ public:
     EntityList *list() const { return m_list; }
     int currentSlot() const { return m_currentSlot; }
     int rowAtNew() const { return m_rowAtNew; }
-    bool isEditing() const;
+    bool isEditing() const { return m_editing; }
 
-    // The list, New and Delete are enabled outside the edit state, Apply and
-    // Cancel in it.
+    // Into or out of the edit state: the list, New and Delete are enabled
+    // outside it, Apply and Cancel in it.
     void setEditState(bool on);
     void newEntity();
     void cancel();
@@ -88,10 +90,13 @@ public:
     // The text of the tab's V box; empty when it has none.
     virtual QString vBoxText() const;
 
-    // RebuildLists for this tab's kind. The text modes also rebuild the text-mode choice.
+    // Builds the list again from the model, no row selected.
     virtual void rebuildList();
     // The boxes that a new entity keeps take the values of a new project.
     virtual void applyDefaults(const EditorDefaults &defaults);
+
+Q_SIGNALS:
+    void editStateChanged(bool editing);
 
 protected:
     const CreditsModel &model() const;
@@ -139,12 +144,6 @@ protected:
     virtual std::optional<QString> refusal() const = 0;
     // The record Apply stores, from the boxes.
     virtual EntityRecord recordToStore() = 0;
-    // An entity of the tab's kind changed in the document: before its row goes.
-    virtual void beforeRowChanges(int slot);
-    // The entity's row was removed from the list.
-    virtual void rowRemoved(int slot);
-    // The row of the entity, live after the change, was added.
-    virtual void rowAdded(int slot);
     // Delete: the message that refuses it, or nothing.
     virtual std::optional<QString> deleteRefusal() const;
     // Double-click: the model row to bring into view, or nothing.
@@ -176,6 +175,7 @@ private:
     QPushButton *m_help = nullptr;
     QPushButton *m_placeByMouse = nullptr;
     PlacementBoxes m_placementBoxes;
+    bool m_editing = false;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
     // Where the row of the last changed entity stood, -1 when it had none.

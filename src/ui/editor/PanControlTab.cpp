@@ -1,16 +1,17 @@
 #include "PanControlTab.h"
 
-#include "BoxValues.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
 #include "EntityList.h"
 #include "PanSpeedHint.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/DeliveryChoices.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"
 #include "output/VideoGeometry.h"
 #include "settings/EditorDefaults.h"
+#include "ui/ButtonNames.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ PanControlTab::PanControlTab(EditorContext &context)
           7)),
       m_hide(checkBox(QStringLiteral("chkHide_4"), QStringLiteral("Hide"))), m_speedHint(new PanSpeedHint)
 {
-    QPushButton *refresh = pushButton(QStringLiteral("Command10"), QStringLiteral("refresh"),
+    QPushButton *refresh = pushButton(buttonNames::panSpeedRefresh, QStringLiteral("refresh"),
                                       QStringLiteral(" Sets V to the current screen vertical position "));
     addBoxRow(
         boxRow({captioned(QStringLiteral("V"), m_v), refresh, captioned(QStringLiteral("pause (s)"), m_pause),
@@ -66,7 +67,7 @@ void PanControlTab::showSpeedHint()
 {
     const ProjectSettings &settings = model().settings;
     const Delivery delivery = deliveryOf(settings);
-    m_speedHint->showSpeed(ParseNumber(m_vel->text()), deliveryTiming(delivery, settings),
+    m_speedHint->showSpeed(parseNumber(m_vel->text()), deliveryTiming(delivery, settings),
                            deliveryFramesText(delivery, settings), m_hide->isChecked());
 }
 

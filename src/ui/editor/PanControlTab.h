@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "PanControlBoxes.h"
+#include "document/PanControlBoxes.h"
 
 class QPushButton;
 

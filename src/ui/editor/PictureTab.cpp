@@ -1,14 +1,15 @@
 #include "PictureTab.h"
 
-#include "BoxValues.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
 #include "model/RecordWords.h"
 #include "platform/PictureLoader.h"
 #include "settings/EditorDefaults.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/FileDialog.h"
 
 #include <QButtonGroup>
@@ -47,11 +48,11 @@ PictureTab::PictureTab(EditorContext &context)
     m_transparency->setFixedSize(40, boxHeight);
     m_transparency->setNoColour();
     QPushButton *setByMouse = placeByMouseButton(
-        QStringLiteral("Command8"),
+        buttonNames::placePicture,
         QStringLiteral(" Set V, H, and H2 values by dragging the mouse in the view window "),
         {.v = m_v, .h = m_h, .h2 = m_h2});
     QPushButton *browseButton =
-        pushButton(QStringLiteral("Command2"), QStringLiteral("..."),
+        pushButton(buttonNames::pictureFile, QStringLiteral("..."),
                    QStringLiteral(" Browse for the filename in the directory structure "));
     browseButton->setFixedWidth(browseButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     const OptionGroup layer =
@@ -202,7 +203,7 @@ void PictureTab::browse()
 {
     FileDialog &dialog = host().fileDialog();
     dialog.setName(m_filename->text());
-    if (const std::optional<FileChoice> choice = dialog.open(QString(), pictureFilter))
+    if (const std::optional<FileChoice> choice = dialog.open(FileKind::Picture))
         m_filename->setText(choice->path);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "PictureBoxes.h"
+#include "document/PictureBoxes.h"
 
 namespace quillaby {
 
@@ -15,9 +15,6 @@ class PictureTab : public EditorTab
     Q_OBJECT
 
 public:
-    static inline const QString pictureFilter =
-        QStringLiteral("Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico|All Files (*.*)|*.*");
-
     explicit PictureTab(EditorContext &context);
     ~PictureTab() override;
 

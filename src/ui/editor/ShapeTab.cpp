@@ -1,14 +1,15 @@
 #include "ShapeTab.h"
 
-#include "BoxValues.h"
 #include "ChoiceBox.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/RecordWords.h"
 #include "settings/EditorDefaults.h"
+#include "ui/ButtonNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ ShapeTab::ShapeTab(EditorContext &context)
     m_borderColor->setFixedSize(60, boxHeight);
     m_fillColor->setFixedSize(60, boxHeight);
     QPushButton *setByMouse = placeByMouseButton(
-        QStringLiteral("Command9"),
+        buttonNames::placeShape,
         QStringLiteral(" Set V, H, height, and width values by dragging the mouse in the view window "),
         {.v = m_v, .h = m_h, .width = m_width, .height = m_height});
     const OptionGroup layer =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "ShapeBoxes.h"
+#include "document/ShapeBoxes.h"
 
 namespace quillaby {
 

@@ -1,12 +1,16 @@
 #include "TextFieldTab.h"
 
-#include "BoxValues.h"
 #include "ChoiceBox.h"
 #include "EditorHost.h"
 #include "EditorWidgets.h"
+#include "EntityList.h"
+#include "TextModeChoice.h"
+#include "document/BoxValues.h"
+#include "document/ProjectDocument.h"
 #include "model/CreditsModel.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/EditForm.h"
+#include "ui/dialogs/RowsEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +30,13 @@ TextFieldTab::TextFieldTab(EditorContext &context)
       m_text(editBox(
           QStringLiteral("txtText"),
           QStringLiteral(" Enter text to be shown, a new row can be indicated by a '|' charcater "), 0)),
-      m_hide(checkBox(QStringLiteral("chkHide_1"), QStringLiteral("Hide"))), m_editForm(new EditForm(page()))
+      m_hide(checkBox(QStringLiteral("chkHide_1"), QStringLiteral("Hide"))),
+      m_rowsEditor(new RowsEditor(page()))
 {
     QPushButton *setByMouse = placeByMouseButton(
-        QStringLiteral("Command7"), QStringLiteral(" Set V value by clicking the mouse in the view window "),
+        buttonNames::placeTextField, QStringLiteral(" Set V value by clicking the mouse in the view window "),
         {.v = m_v});
-    QPushButton *rows = pushButton(QStringLiteral("Command1"), QStringLiteral("..."),
+    QPushButton *rows = pushButton(buttonNames::textRows, QStringLiteral("..."),
                                    QStringLiteral(" Edit the text in a multi-row editor "));
     rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     QWidget *text = captioned(QStringLiteral("text"), m_text);
@@ -40,6 +45,8 @@ TextFieldTab::TextFieldTab(EditorContext &context)
     addBoxRow(boxRow({text, rows}, text));
     setBoxOrder({m_v, m_textModes, setByMouse, m_hide, m_text, rows});
 
+    new TextModeChoice(*m_textModes, host().document().textModeList(), tracking(), this);
+    connect(&host().document().textModeList(), &TextModeList::renamed, this, &TextFieldTab::textModeRenamed);
     watch(m_v, [this] { return numberBoxDiffers(m_v->text(), stored().v); });
     watch(m_textModes, [this] { return selectedData(*m_textModes) != stored().textMode; });
     watch(m_text, [this] { return m_text->text() != stored().text; });
@@ -85,13 +92,21 @@ EntityRecord TextFieldTab::recordToStore()
     return textFieldRecord(boxes());
 }
 
+void TextFieldTab::textModeRenamed()
+{
+    const int selected = list()->selectedSlot();
+    rebuildList();
+    const TrackingPause pause(tracking());
+    list()->selectSlot(selected);
+}
+
 void TextFieldTab::editRows()
 {
-    m_editForm->SetText(m_text->text());
-    host().dialogs().exec(*m_editForm);
-    m_editForm->hide();
-    if (m_editForm->QueryUpdated())
-        m_text->setText(m_editForm->QueryText());
+    m_rowsEditor->setText(m_text->text());
+    host().dialogs().exec(*m_rowsEditor);
+    m_rowsEditor->hide();
+    if (m_rowsEditor->isUpdated())
+        m_text->setText(m_rowsEditor->text());
 }
 
 } // namespace quillaby

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "EditorTab.h"
-#include "TextFieldBoxes.h"
+#include "document/TextFieldBoxes.h"
 
 class QComboBox;
 
 namespace quillaby {
 
-class EditForm;
+class RowsEditor;
 
-// The Text fields tab: V, the text-mode choice, the text with its multi-row
-// editor, and Hide.
+// The Text fields tab: V, the text-mode choice (on the project's list of text
+// modes), the text with its multi-row editor, and Hide.
 class TextFieldTab : public EditorTab
 {
     Q_OBJECT
@@ -19,9 +19,7 @@ public:
     explicit TextFieldTab(EditorContext &context);
     ~TextFieldTab() override;
 
-    // cbxTextmodes: one entry per text mode, its id with its slot, sorted by id.
-    QComboBox *textModeChoice() const { return m_textModes; }
-    EditForm *editForm() const { return m_editForm; }
+    RowsEditor *rowsEditor() const { return m_rowsEditor; }
 
 protected:
     void showEntity(int slot) override;
@@ -33,12 +31,15 @@ private:
     TextFieldBoxes boxes() const;
     TextFieldBoxes stored() const;
     void editRows();
+    // The rows show the ids of their text modes: they are built again, the
+    // selected row selected again without touching the boxes.
+    void textModeRenamed();
 
     QLineEdit *m_v;
     QComboBox *m_textModes;
     QLineEdit *m_text;
     QCheckBox *m_hide;
-    EditForm *m_editForm;
+    RowsEditor *m_rowsEditor;
 };
 
 } // namespace quillaby

@@ -1,23 +1,21 @@
 #include "TextModeTab.h"
 
-#include "BoxValues.h"
-#include "ChoiceBox.h"
 #include "ColourLabel.h"
 #include "EditorHost.h"
 #include "EditorTexts.h"
 #include "EditorWidgets.h"
-#include "EntityList.h"
-#include "TextFieldTab.h"
+#include "document/BoxValues.h"
 #include "model/CreditsModel.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
+#include "model/RowOrder.h"
 #include "settings/EditorDefaults.h"
+#include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -56,8 +54,8 @@ QLineEdit *fontDialogBox(const QString &name, int characters)
 
 } // namespace
 
-TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
-    : EditorTab(EntityKind::TextMode, context), m_textFields(textFields),
+TextModeTab::TextModeTab(EditorContext &context)
+    : EditorTab(EntityKind::TextMode, context),
       m_identifier(editBox(QStringLiteral("txtIdentifier"),
                            QStringLiteral(" Unique identifier used by text fields "), 18)),
       m_h(editBox(QStringLiteral("txtH11"),
@@ -74,11 +72,10 @@ TextModeTab::TextModeTab(EditorContext &context, TextFieldTab &textFields)
         m_style[static_cast<std::size_t>(index)] = styleBox(index);
     m_color->setFixedSize(40, m_identifier->sizeHint().height());
     QPushButton *setByMouse =
-        placeByMouseButton(QStringLiteral("Command6"),
+        placeByMouseButton(buttonNames::placeTextMode,
                            QStringLiteral(" Set H and H2 values by dragging the mouse in the view window "),
                            {.h = m_h, .h2 = m_h2});
-    QPushButton *fontButton =
-        pushButton(QStringLiteral("Command3"), QStringLiteral("change font characteristics..."));
+    QPushButton *fontButton = pushButton(buttonNames::font, QStringLiteral("change font characteristics..."));
     const OptionGroup alignment =
         optionGroup(QStringLiteral("optA"), QStringLiteral("alignment"), wordsOf(alignmentWords()));
     const OptionGroup layer =
@@ -192,45 +189,9 @@ std::optional<QString> TextModeTab::refusal() const
     return textModeRefusal(boxes(), model(), currentSlot());
 }
 
-void TextModeTab::beforeRowChanges(int slot)
-{
-    const QComboBox &choice = *m_textFields.textModeChoice();
-    m_choiceSlotBeforeApply = selectedData(choice);
-    m_idBeforeApply.reset();
-    if (const int position = positionOfData(choice, slot); position >= 0)
-        m_idBeforeApply = choice.itemText(position);
-}
-
 EntityRecord TextModeTab::recordToStore()
 {
     return textModeRecord(boxes());
-}
-
-void TextModeTab::rowRemoved(int slot)
-{
-    removeEntry(*m_textFields.textModeChoice(), slot);
-}
-
-void TextModeTab::rowAdded(int slot)
-{
-    QComboBox &choice = *m_textFields.textModeChoice();
-    addSortedEntry(choice, model().textModes[slot].id, slot);
-    // The choice keeps its selection; one without a selection takes the stored text mode.
-    if (m_choiceSlotBeforeApply == slot || m_choiceSlotBeforeApply < 0)
-        selectData(choice, slot);
-    if (m_idBeforeApply && *m_idBeforeApply != model().textModes[slot].id)
-        renameInTextFieldRows();
-}
-
-// The rows of text fields show their text mode's id. They are built again
-// without touching the boxes of the Text fields tab.
-void TextModeTab::renameInTextFieldRows()
-{
-    EntityList *rows = m_textFields.list();
-    const int selected = rows->selectedSlot();
-    m_textFields.rebuildList();
-    const TrackingPause pause(tracking());
-    rows->selectSlot(selected);
 }
 
 std::optional<QString> TextModeTab::deleteRefusal() const
@@ -245,28 +206,16 @@ std::optional<int> TextModeTab::viewTarget() const
 {
     if (currentSlot() <= 0)
         return std::nullopt;
-    for (int slot : m_textFields.list()->rowSlots()) {
+    for (int slot : orderedSlots(model(), EntityKind::TextField)) {
         if (model().textFields[slot].textmode == currentSlot())
             return model().textFields[slot].v;
     }
     return std::nullopt;
 }
 
-void TextModeTab::rebuildList()
-{
-    const TrackingPause pause(tracking());
-    EditorTab::rebuildList();
-    QComboBox &choice = *m_textFields.textModeChoice();
-    choice.clear();
-    for (int slot : model().liveSlots(EntityKind::TextMode))
-        addSortedEntry(choice, model().textModes[slot].id, slot);
-    if (choice.count() > 0)
-        choice.setCurrentIndex(0);
-}
-
 void TextModeTab::chooseFont()
 {
-    const auto size = static_cast<float>(ParseNumber(m_size->text()));
+    const auto size = static_cast<float>(parseNumber(m_size->text()));
     const FontChoice shown{m_font->text(), size, m_style[0]->isChecked(), m_style[1]->isChecked()};
     const std::optional<FontChoice> chosen = host().dialogs().chooseFont(shown);
     if (!chosen || !tracking().isOn())

@@ -1,6 +1,7 @@
 #include "AviCommand.h"
 
 #include "ExportRun.h"
+#include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/AviCommandTexts.h"
 #include "ui/dialogs/FileDialog.h"
@@ -21,7 +22,7 @@ void AviCommand::makeAvi()
 {
     // The main window takes no input while an export runs; this also holds
     // against a second start from somewhere else.
-    if (m_progressForm)
+    if (m_progressWindow)
         return;
     if (m_model.panControls.liveCount() == 0) {
         m_prompter.warning(noPanControlMessage());
@@ -36,11 +37,10 @@ void AviCommand::makeAvi()
 // The file the export writes; nothing when the user cancels or keeps an existing file.
 std::optional<QString> AviCommand::chooseFile()
 {
-    const std::optional<FileChoice> choice =
-        m_fileDialog.save(aviDialogTitle(), aviDialogFilter(), 0, aviDefaultExtension());
+    const std::optional<FileChoice> choice = m_fileDialog.save(FileKind::Avi);
     if (!choice)
         return std::nullopt;
-    const QString fileName = aviFileName(choice->path, choice->filterIndex);
+    const QString fileName = fixedFileName(FileKind::Avi, choice->path, choice->filterIndex);
     if (QFileInfo::exists(fileName)) {
         if (m_prompter.ask(replaceFileQuestion(fileName)) != Answer::Yes)
             return std::nullopt;
@@ -53,9 +53,9 @@ std::optional<QString> AviCommand::chooseFile()
 void AviCommand::runExport(const QString &fileName)
 {
     AviExport exporter(m_model, m_composer, m_prompter, m_options);
-    AviProgressForm progress(
-        fileName, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent());
-    runWithProgress(m_window, exporter, progress, m_progressForm, fileName);
+    ExportProgressWindow progress(
+        fileName, [&exporter] { exporter.cancel(); }, m_prompter, m_window.outputParent());
+    runWithProgress(m_window, exporter, progress, m_progressWindow, fileName);
 }
 
 } // namespace quillaby

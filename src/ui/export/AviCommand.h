@@ -4,7 +4,7 @@
 
 namespace quillaby {
 
-class AviProgressForm;
+class ExportProgressWindow;
 class FileCommands;
 class FileDialog;
 class OutputWindow;
@@ -22,7 +22,7 @@ public:
     void makeAvi();
 
     // The progress window while an export runs; null otherwise.
-    AviProgressForm *progressForm() const { return m_progressForm; }
+    ExportProgressWindow *progressWindow() const { return m_progressWindow; }
     // Where the temporary frame file goes, and the AVI segment size.
     void setExportOptions(const AviExportOptions &options) { m_options = options; }
 
@@ -37,7 +37,7 @@ private:
     FileCommands &m_fileCommands;
     OutputWindow &m_window;
     AviExportOptions m_options;
-    AviProgressForm *m_progressForm = nullptr;
+    ExportProgressWindow *m_progressWindow = nullptr;
 };
 
 } // namespace quillaby

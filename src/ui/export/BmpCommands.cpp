@@ -14,7 +14,7 @@ BmpCommands::BmpCommands(const CreditsModel &model, Composer &composer, Prompter
 
 void BmpCommands::makeFrameBmp()
 {
-    const std::optional<QString> name = chooseFile(frameBmpDialogTitle());
+    const std::optional<QString> name = chooseFile(FileKind::FrameBmp);
     if (!name)
         return;
     m_window.outputStarts();
@@ -24,7 +24,7 @@ void BmpCommands::makeFrameBmp()
 
 void BmpCommands::makePanBmp()
 {
-    const std::optional<QString> name = chooseFile(panBmpDialogTitle());
+    const std::optional<QString> name = chooseFile(FileKind::PanBmp);
     if (!name)
         return;
     m_window.outputStarts();
@@ -32,14 +32,13 @@ void BmpCommands::makePanBmp()
 }
 
 // The dialog remembers the name it returned, so it shows again with the name just entered.
-std::optional<QString> BmpCommands::chooseFile(const QString &title)
+std::optional<QString> BmpCommands::chooseFile(FileKind kind)
 {
     for (;;) {
-        const std::optional<FileChoice> choice =
-            m_fileDialog.save(title, bmpDialogFilter(), 0, bmpDefaultExtension());
+        const std::optional<FileChoice> choice = m_fileDialog.save(kind);
         if (!choice)
             return std::nullopt;
-        if (isBitmapFileName(choice->path))
+        if (hasExtensionOf(kind, choice->path))
             return choice->path;
         m_prompter.warning(notBitmapNameMessage());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileKinds.h"
 #include "output/BmpExport.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ public:
 private:
     // The name the user chose; asks again while it does not end in ".bmp".
     // Nothing when the user cancels.
-    std::optional<QString> chooseFile(const QString &title);
+    std::optional<QString> chooseFile(FileKind kind);
     void finish(const BmpExportResult &result);
 
     const CreditsModel &m_model;

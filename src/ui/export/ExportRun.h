@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AviProgressForm.h"
+#include "ExportProgressWindow.h"
 #include "OutputWindow.h"
 
 namespace quillaby {
@@ -9,8 +9,8 @@ namespace quillaby {
 // keeps its view position while the export runs, and shows the export's status
 // text when the file was stored. current points at the progress window meanwhile.
 template <typename Exporter>
-void runWithProgress(OutputWindow &window, Exporter &exporter, AviProgressForm &progress,
-                     AviProgressForm *&current, const QString &target)
+void runWithProgress(OutputWindow &window, Exporter &exporter, ExportProgressWindow &progress,
+                     ExportProgressWindow *&current, const QString &target)
 {
     current = &progress;
     window.outputStarts();

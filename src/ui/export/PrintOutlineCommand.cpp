@@ -2,6 +2,7 @@
 
 #include "OutputWindow.h"
 #include "PrintingForm.h"
+#include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/OutlinePdf.h"
 #include "platform/desktop/Printers.h"
@@ -58,11 +59,10 @@ void PrintOutlineCommand::printToPdf()
 // The PDF file to write; nothing when the user cancels or keeps an existing file.
 std::optional<QString> PrintOutlineCommand::choosePdfFile()
 {
-    const std::optional<FileChoice> choice =
-        m_fileDialog.save(outlinePdfDialogTitle(), outlinePdfDialogFilter(), 0, outlinePdfDefaultExtension());
+    const std::optional<FileChoice> choice = m_fileDialog.save(FileKind::OutlinePdf);
     if (!choice)
         return std::nullopt;
-    const QString fileName = outlinePdfFileName(choice->path);
+    const QString fileName = fixedFileName(FileKind::OutlinePdf, choice->path);
     if (QFileInfo::exists(fileName) && m_prompter.ask(replaceFileQuestion(fileName)) != Answer::Yes)
         return std::nullopt;
     return fileName;

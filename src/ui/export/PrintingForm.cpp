@@ -1,6 +1,7 @@
 #include "PrintingForm.h"
 
 #include "output/OutlinePdf.h"
+#include "ui/ButtonNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,11 +43,11 @@ PrintingForm::PrintingForm(const QStringList &printerNames, QWidget *parent) : Q
     connect(m_list, &QListWidget::itemDoubleClicked, this, &PrintingForm::rowDoubleClicked);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setObjectName(buttonNames::printerOk);
     m_ok->setDefault(true);
     m_ok->setEnabled(m_list->count() > 0);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(buttonNames::printerCancel);
     connect(m_ok, &QPushButton::clicked, this, &PrintingForm::accept);
     connect(cancel, &QPushButton::clicked, this, &PrintingForm::reject);
 

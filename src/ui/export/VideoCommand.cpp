@@ -3,6 +3,7 @@
 #include "ExportRun.h"
 #include "VideoExportDialog.h"
 #include "model/DeliveryChoices.h"
+#include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/VideoTarget.h"
 #include "platform/VideoWriter.h"
@@ -17,35 +18,29 @@ namespace quillaby {
 
 namespace {
 
-struct SaveDialogFormat
+FileKind fileKindOf(DeliveryFormat format)
 {
-    QString filter;
-    QString extension;
-};
-
-SaveDialogFormat saveDialogFormat(VideoCodec codec)
-{
-    switch (codec) {
-    case VideoCodec::ProRes4444:
-        return {QStringLiteral("QuickTime Movies (*.mov)|*.mov|All Files (*.*)|*.*"), QStringLiteral("mov")};
-    case VideoCodec::PngSequence:
-        return {QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*"), QStringLiteral("png")};
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
+        return FileKind::QuickTimeVideo;
+    case DeliveryFormat::PngSequence:
+        return FileKind::PngPictures;
     default:
-        return {QStringLiteral("MP4 Videos (*.mp4)|*.mp4|All Files (*.*)|*.*"), QStringLiteral("mp4")};
+        return FileKind::Mp4Video;
     }
 }
 
-ProgressWindowTexts progressTexts(VideoCodec codec)
+ProgressWindowTexts progressTexts(DeliveryFormat format)
 {
     Question cancel;
     cancel.text = QStringLiteral("Do you want to cancel the export of the video?");
-    return {QStringLiteral("Export Video"), videoFormatCaption(codec), cancel};
+    return {QStringLiteral("Export Video"), videoFormatCaption(format), cancel};
 }
 
 // The file whose presence asks the replace question: the video, or the first frame.
-QString firstFile(const QString &target, VideoCodec codec)
+QString firstFile(const QString &target, DeliveryFormat format)
 {
-    return codec == VideoCodec::PngSequence ? pngSequenceFileName(target, 1) : target;
+    return format == DeliveryFormat::PngSequence ? pngSequenceFileName(target, 1) : target;
 }
 
 } // namespace
@@ -55,13 +50,10 @@ QString noPanControlForVideoMessage()
     return QStringLiteral("At least one pan control needs to be specified before a video can be made.");
 }
 
-QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec)
+QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format)
 {
-    const QString extension = QLatin1Char('.') + saveDialogFormat(codec).extension;
-    QString name = chosenName;
-    if (filterIndex == 0 && !name.endsWith(extension, Qt::CaseInsensitive))
-        name += extension;
-    if (codec == VideoCodec::PngSequence)
+    const QString name = fixedFileName(fileKindOf(format), chosenName, filterIndex);
+    if (format == DeliveryFormat::PngSequence)
         return pngSequencePattern(name, QFileInfo(name).completeBaseName());
     return name;
 }
@@ -76,7 +68,7 @@ VideoCommand::VideoCommand(const CreditsModel &model, Composer &composer, Prompt
 
 void VideoCommand::exportVideo()
 {
-    if (m_progressForm)
+    if (m_progressWindow)
         return;
     if (m_model.panControls.liveCount() == 0) {
         m_prompter.warning(noPanControlForVideoMessage());
@@ -102,18 +94,16 @@ bool VideoCommand::chooseDelivery()
 // What the export writes; nothing when the user cancels or keeps an existing file.
 std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
 {
-    const SaveDialogFormat format = saveDialogFormat(delivery.codec);
-    const std::optional<FileChoice> choice =
-        m_fileDialog.save(QStringLiteral("Name of Video File"), format.filter, 0, format.extension);
+    const std::optional<FileChoice> choice = m_fileDialog.save(fileKindOf(delivery.format));
     if (!choice)
         return std::nullopt;
-    const QString target = videoTargetName(choice->path, choice->filterIndex, delivery.codec);
-    const QString existing = firstFile(target, delivery.codec);
+    const QString target = videoTargetName(choice->path, choice->filterIndex, delivery.format);
+    const QString existing = firstFile(target, delivery.format);
     if (QFileInfo::exists(existing)) {
         if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
             return std::nullopt;
         // Frames of a sequence are replaced one by one as they are written.
-        if (delivery.codec != VideoCodec::PngSequence)
+        if (delivery.format != DeliveryFormat::PngSequence)
             QFile::remove(existing);
     }
     return target;
@@ -122,10 +112,10 @@ std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
 void VideoCommand::runExport(const QString &target, const Delivery &delivery)
 {
     VideoExport exporter(m_model, m_composer, m_prompter, delivery);
-    AviProgressForm progress(
-        target, [&exporter] { exporter.ProgressBreak(); }, m_prompter, m_window.outputParent(),
-        progressTexts(delivery.codec));
-    runWithProgress(m_window, exporter, progress, m_progressForm, target);
+    ExportProgressWindow progress(
+        target, [&exporter] { exporter.cancel(); }, m_prompter, m_window.outputParent(),
+        progressTexts(delivery.format));
+    runWithProgress(m_window, exporter, progress, m_progressWindow, target);
 }
 
 } // namespace quillaby

@@ -6,7 +6,7 @@
 
 namespace quillaby {
 
-class AviProgressForm;
+class ExportProgressWindow;
 class Dialogs;
 class FileCommands;
 class FileDialog;
@@ -30,7 +30,7 @@ public:
     void exportVideo();
 
     // The progress window while an export runs; null otherwise.
-    AviProgressForm *progressForm() const { return m_progressForm; }
+    ExportProgressWindow *progressWindow() const { return m_progressWindow; }
 
 private:
     bool chooseDelivery();
@@ -45,7 +45,7 @@ private:
     FileCommands &m_fileCommands;
     OutputWindow &m_window;
     ChooseDelivery m_chooseDelivery;
-    AviProgressForm *m_progressForm = nullptr;
+    ExportProgressWindow *m_progressWindow = nullptr;
 };
 
 // Shown (warning icon) when the pan-control list is empty:
@@ -55,6 +55,6 @@ QString noPanControlForVideoMessage();
 // The file (or, for a PNG sequence, the pattern of the frame files) that a name chosen in
 // the save dialog stands for: with the first filter the format's extension is added unless
 // the name ends in it; "roll.png" becomes "roll_%05d.png".
-QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec);
+QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format);
 
 } // namespace quillaby

@@ -23,11 +23,11 @@ namespace {
 // Judder lines beyond these are summed up in one.
 constexpr int listedPanControls = 3;
 
-int indexOf(VideoCodec codec)
+int indexOf(DeliveryFormat format)
 {
-    const std::vector<VideoCodec> &codecs = videoCodecs();
-    const auto found = std::find(codecs.begin(), codecs.end(), codec);
-    return found == codecs.end() ? 0 : static_cast<int>(found - codecs.begin());
+    const std::vector<DeliveryFormat> &formats = deliveryFormats();
+    const auto found = std::find(formats.begin(), formats.end(), format);
+    return found == formats.end() ? 0 : static_cast<int>(found - formats.begin());
 }
 
 // To the decimals given, without trailing zeros: "2.7", "44.444".
@@ -55,19 +55,19 @@ QString judderLine(const PanControl &pan, const RollSpeed &speed)
 QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings)
 {
     if (size.isDvd())
-        return QStringLiteral("DVD (720 × %1)").arg(FrameHeight(settings));
+        return QStringLiteral("DVD (720 × %1)").arg(frameHeight(settings));
     const QString name = size.frame.height() >= 2160   ? QStringLiteral("4K UHD")
                          : size.frame.height() >= 1080 ? QStringLiteral("Full HD")
                                                        : QStringLiteral("HD");
     return QStringLiteral("%1 (%2 × %3)").arg(name).arg(size.frame.width()).arg(size.frame.height());
 }
 
-QString videoFormatCaption(VideoCodec codec)
+QString videoFormatCaption(DeliveryFormat format)
 {
-    switch (codec) {
-    case VideoCodec::ProRes4444:
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
         return QStringLiteral("ProRes 4444 video (MOV)");
-    case VideoCodec::PngSequence:
+    case DeliveryFormat::PngSequence:
         return QStringLiteral("PNG pictures, one per frame");
     default:
         return QStringLiteral("H.264 video (MP4)");
@@ -84,9 +84,9 @@ VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent)
     const Delivery initial = deliveryOf(model.settings);
 
     m_format->setObjectName(QStringLiteral("cbxVideoFormat"));
-    for (VideoCodec codec : videoCodecs())
-        m_format->addItem(videoFormatCaption(codec));
-    m_format->setCurrentIndex(indexOf(initial.codec));
+    for (DeliveryFormat format : deliveryFormats())
+        m_format->addItem(videoFormatCaption(format));
+    m_format->setCurrentIndex(indexOf(initial.format));
 
     m_quality->setObjectName(QStringLiteral("txtQuality"));
     m_quality->setRange(Delivery::lowestCrf, Delivery::highestCrf);
@@ -175,18 +175,18 @@ void VideoExportDialog::showJudder()
 
 void VideoExportDialog::followFormat()
 {
-    const VideoCodec codec = delivery().codec;
-    m_quality->setEnabled(codec == VideoCodec::H264);
-    m_transparent->setEnabled(codec != VideoCodec::H264);
+    const DeliveryFormat format = delivery().format;
+    m_quality->setEnabled(format == DeliveryFormat::H264);
+    m_transparent->setEnabled(format != DeliveryFormat::H264);
 }
 
 Delivery VideoExportDialog::delivery() const
 {
     // What the dialog does not show of the project's delivery stays as it was.
     Delivery chosen = deliveryOf(m_model.settings);
-    chosen.codec = videoCodecs().at(static_cast<std::size_t>(std::max(0, m_format->currentIndex())));
+    chosen.format = deliveryFormats().at(static_cast<std::size_t>(std::max(0, m_format->currentIndex())));
     chosen.crf = m_quality->value();
-    if (chosen.codec != VideoCodec::H264)
+    if (chosen.format != DeliveryFormat::H264)
         chosen.transparent = m_transparent->isChecked();
     chosen = withSize(chosen, videoSizeOfKey(m_size->currentData().toString()).value_or(VideoSize{}));
     if (!chosen.size.isDvd()) {

@@ -46,6 +46,6 @@ private:
 QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings);
 
 // The caption of each format in the dialog, and in the progress window.
-QString videoFormatCaption(VideoCodec codec);
+QString videoFormatCaption(DeliveryFormat format);
 
 } // namespace quillaby

@@ -1,6 +1,6 @@
 #include "CreditsImportDialog.h"
 
-#include "model/RowOrder.h"
+#include "document/TextModeList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +80,8 @@ QString importPlanText(const ImportPlan &plan)
 }
 
 CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &fileName,
-                                         const CreditsModel &model, int defaultStart, QWidget *parent)
+                                         const CreditsModel &model, TextModeList &textModes, int defaultStart,
+                                         QWidget *parent)
     : QDialog(parent), m_table(table), m_model(model),
       m_createModes(new QCheckBox(QStringLiteral("&Create the text modes that are missing"), this)),
       m_start(new QSpinBox(this)), m_gap(new QSpinBox(this)), m_preview(new QTreeWidget(this)),
@@ -100,7 +101,7 @@ CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &f
     for (std::size_t part = 0; part < creditPartCount; ++part) {
         m_columns[part] = addColumnChoice(partNames[part], columns[part]);
         columnForm->addRow(partCaptions[part], m_columns[part]);
-        m_modes[part] = addModeChoice(partNames[part], ImportOptions().modeIds[part]);
+        m_modes[part] = addModeChoice(partNames[part], ImportOptions().modeIds[part], textModes);
         modeForm->addRow(modeCaptions[part], m_modes[part]);
     }
     m_createModes->setObjectName(QStringLiteral("chkCreateModes"));
@@ -165,14 +166,13 @@ QComboBox *CreditsImportDialog::addColumnChoice(const QString &name, int column)
     return choice;
 }
 
-QComboBox *CreditsImportDialog::addModeChoice(const QString &name, const QString &id)
+QComboBox *CreditsImportDialog::addModeChoice(const QString &name, const QString &id, TextModeList &textModes)
 {
     auto *choice = new QComboBox(this);
     choice->setObjectName(QStringLiteral("cbx%1Mode").arg(name));
     choice->setEditable(true);
     choice->setInsertPolicy(QComboBox::NoInsert);
-    for (int slot : orderedSlots(m_model, EntityKind::TextMode))
-        choice->addItem(m_model.textModes[slot].id);
+    choice->setModel(&textModes);
     choice->setCurrentText(id);
     connect(choice, &QComboBox::currentTextChanged, this, &CreditsImportDialog::update);
     return choice;

@@ -16,6 +16,8 @@ class QTreeWidget;
 
 namespace quillaby {
 
+class TextModeList;
+
 // "Import Credits": which columns of the file hold the headings, roles and
 // names, the text modes of the three (the project's own, or new ones the
 // import makes), where the credits start and the gap between sections. A
@@ -29,8 +31,9 @@ public:
     // How many rows of credits the preview shows.
     static constexpr int previewRows = 12;
 
+    // The text-mode choices offer the project's text modes (textModes) and take typed ids.
     CreditsImportDialog(const CsvTable &table, const QString &fileName, const CreditsModel &model,
-                        int defaultStart, QWidget *parent);
+                        TextModeList &textModes, int defaultStart, QWidget *parent);
 
     ImportOptions options() const;
     // The import of the options as they stand; none while they cannot be imported.
@@ -38,7 +41,7 @@ public:
 
 private:
     QComboBox *addColumnChoice(const QString &name, int column);
-    QComboBox *addModeChoice(const QString &name, const QString &id);
+    QComboBox *addModeChoice(const QString &name, const QString &id, TextModeList &textModes);
     void update();
     void showPreview(const std::vector<CreditSection> &sections);
 

@@ -1,31 +1,12 @@
 #include "ImportCreditsCommand.h"
 
 #include "CreditsImportDialog.h"
+#include "document/ProjectDocument.h"
 #include "model/Prompter.h"
 #include "render/Composer.h"
 #include "ui/dialogs/FileDialog.h"
 
 namespace quillaby {
-
-namespace {
-
-const QString dialogTitle = QStringLiteral("Import Credits");
-const QString spreadsheetFilter =
-    QStringLiteral("Spreadsheet Files (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt|All Files (*.*)|*.*");
-
-} // namespace
-
-std::vector<EntityChange> importChanges(const CreditsModel &model, const ImportPlan &plan)
-{
-    CreditsModel after = model;
-    const ImportedSlots slots = applyImport(after, plan);
-    std::vector<EntityChange> changes;
-    for (int slot : slots.textModes)
-        changes.push_back({EntityKind::TextMode, slot, EntityRecord(after.textModes[slot])});
-    for (int slot : slots.textFields)
-        changes.push_back({EntityKind::TextField, slot, EntityRecord(after.textFields[slot])});
-    return changes;
-}
 
 QString creditsImportedStatusText(const QString &path, const ImportPlan &plan)
 {
@@ -36,16 +17,16 @@ QString creditsImportedStatusText(const QString &path, const ImportPlan &plan)
         .arg(plan.layout.bottom);
 }
 
-ImportCreditsCommand::ImportCreditsCommand(const CreditsModel &model, const Composer &composer,
+ImportCreditsCommand::ImportCreditsCommand(ProjectDocument &document, const Composer &composer,
                                            Prompter &prompter, Dialogs &dialogs, FileDialog &fileDialog,
-                                           QWidget *parent, Commit commit)
-    : m_model(model), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
-      m_fileDialog(fileDialog), m_parent(parent), m_commit(std::move(commit))
+                                           QWidget *parent)
+    : m_document(document), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
+      m_fileDialog(fileDialog), m_parent(parent)
 {}
 
 QString ImportCreditsCommand::importCredits()
 {
-    const std::optional<FileChoice> file = m_fileDialog.open(dialogTitle, spreadsheetFilter);
+    const std::optional<FileChoice> file = m_fileDialog.open(FileKind::Spreadsheet);
     if (!file)
         return {};
     const std::variant<CsvTable, CsvFailure> read = readCsvFile(file->path);
@@ -54,11 +35,12 @@ QString ImportCreditsCommand::importCredits()
         return {};
     }
     const int start = defaultImportStart(m_composer.lastResult().modelHeight, ImportOptions::defaultGap);
-    CreditsImportDialog dialog(std::get<CsvTable>(read), file->path, m_model, start, m_parent);
+    CreditsImportDialog dialog(std::get<CsvTable>(read), file->path, m_document.model(),
+                               m_document.textModeList(), start, m_parent);
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.plan())
         return {};
     const ImportPlan plan = *dialog.plan();
-    m_commit(plan);
+    m_document.apply(importCreditsEdit(m_document.model(), plan));
     return creditsImportedStatusText(file->path, plan);
 }
 

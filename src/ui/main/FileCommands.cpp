@@ -2,6 +2,7 @@
 
 #include "ProjectWindow.h"
 #include "document/ProjectDocument.h"
+#include "model/FileKinds.h"
 #include "model/Prompter.h"
 #include "model/ReplaceFileQuestion.h"
 #include "project/ProjectWriter.h"
@@ -12,12 +13,6 @@
 #include <QFileInfo>
 
 namespace quillaby {
-
-namespace {
-
-const QString projectExtension = QStringLiteral(".qby");
-
-} // namespace
 
 FileCommands::FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter,
                            FileDialog &fileDialog, RecentFiles &recentFiles, ProjectWindow &window)
@@ -54,7 +49,7 @@ void FileCommands::open()
 {
     if (!maybeSave())
         return;
-    if (const std::optional<FileChoice> choice = m_fileDialog.open(dialogTitle, projectFilter))
+    if (const std::optional<FileChoice> choice = m_fileDialog.open(FileKind::Project))
         m_window.openProject(choice->path);
 }
 
@@ -80,11 +75,10 @@ bool FileCommands::saveAs()
 {
     if (refuseWhileEditing())
         return false;
-    const std::optional<FileChoice> choice =
-        m_fileDialog.save(dialogTitle, projectFilter, 0, QStringLiteral("qby"));
+    const std::optional<FileChoice> choice = m_fileDialog.save(FileKind::Project);
     if (!choice)
         return false;
-    const QString path = saveAsName(choice->path, choice->filterIndex);
+    const QString path = fixedFileName(FileKind::Project, choice->path, choice->filterIndex);
     if (QFileInfo::exists(path) && !confirmReplace(path))
         return false;
     return writeTo(path);
@@ -124,11 +118,10 @@ bool FileCommands::confirmReplace(const QString &path)
 // and the project as they were, still modified.
 bool FileCommands::writeTo(const QString &path)
 {
-    if (const std::optional<QString> failure = writeProject(m_document.model(), path)) {
+    if (const std::optional<QString> failure = m_document.save(path)) {
         m_prompter.warning(projectNotSavedMessage(path, *failure));
         return false;
     }
-    m_window.projectSaved(path);
     return true;
 }
 
@@ -150,13 +143,6 @@ QString editingBlocksSaveMessage()
 QString noDroppedFileMessage()
 {
     return QStringLiteral("The dropped data holds no file.");
-}
-
-QString saveAsName(const QString &chosenName, int filterIndex)
-{
-    if (filterIndex == 0 && !chosenName.endsWith(projectExtension, Qt::CaseInsensitive))
-        return chosenName + projectExtension;
-    return chosenName;
 }
 
 } // namespace quillaby

@@ -16,10 +16,6 @@ class RecentFiles;
 class FileCommands
 {
 public:
-    static inline const QString dialogTitle = QStringLiteral("Name of QUILLABY File");
-    static inline const QString projectFilter =
-        QStringLiteral("QUILLABY Files (*.qby)|*.qby|All Files (*.*)|*.*");
-
     FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter, FileDialog &fileDialog,
                  RecentFiles &recentFiles, ProjectWindow &window);
 
@@ -59,9 +55,5 @@ QString
 saveChangesQuestion(); // "The contents has changed." + line break + "Do you want to save the changes?"
 QString editingBlocksSaveMessage(); // "Ongoing editing must be finished before it can be saved."
 QString noDroppedFileMessage();
-
-// The name Save As writes to: with the first filter (project files), ".qby"
-// is added unless the name ends in it, in any letter case.
-QString saveAsName(const QString &chosenName, int filterIndex);
 
 } // namespace quillaby

@@ -7,8 +7,8 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
-#include "document/DeliveryEdit.h"
-#include "document/FitRollEdit.h"
+#include "document/Edits.h"
+#include "model/DeliveryChoices.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/SystemPrinters.h"
@@ -29,7 +29,7 @@
 #include "ui/tools/PictureTools.h"
 #include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
-#include "ui/view/PictureForm.h"
+#include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewBand.h"
 #include "ui/view/ViewPicture.h"
 #include "ui/view/ViewScrollBar.h"
@@ -75,8 +75,8 @@ QLabel *createStatusLine(QWidget *parent)
 
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
-      m_model(m_document.model()), m_composer(m_model), m_settingsFile(services.settingsPath),
-      m_recentFiles(m_settingsFile), m_fileDialog(services.dialogs, initialFileDialogName())
+      m_composer(m_document.model()), m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
+      m_fileDialog(services.dialogs, initialFileDialogName())
 {
     setObjectName(QStringLiteral("MainForm"));
     // Fixed size: it can be minimised but not maximised.
@@ -114,8 +114,8 @@ void MainForm::createViews(QWidget *central)
 {
     m_picture = new ViewPicture(central);
     m_scrollBar = createViewScrollBar(central);
-    m_pictureForm = new PictureForm(this);
-    applyFormBackground(m_pictureForm);
+    m_separateView = new SeparateViewWindow(this);
+    applyFormBackground(m_separateView);
 }
 
 void MainForm::connectFileMenu()
@@ -145,19 +145,26 @@ void MainForm::connectDocument()
     });
     connect(&m_document, &ProjectDocument::contentChanged, this, &MainForm::contentChanged);
     connect(&m_document, &ProjectDocument::modifiedChanged, this, &MainForm::updateFileMenu);
+    connect(&m_document, &ProjectDocument::touchedChanged, this, &MainForm::updateFileMenu);
     connect(&m_document, &ProjectDocument::pathChanged, this, &MainForm::setCaption);
+    connect(&m_document, &ProjectDocument::reset, this, &MainForm::projectReset);
+    connect(&m_document, &ProjectDocument::loading, this, &MainForm::readingStarts);
+    connect(&m_document, &ProjectDocument::saved, this, &MainForm::projectSaved);
     connect(&m_document.history(), &QUndoStack::indexChanged, this, &MainForm::updateEditMenu);
 }
 
 void MainForm::connectOutputCommands(Printers *printers)
 {
     auto &window = static_cast<OutputWindow &>(*this);
-    m_bmpCommands = std::make_unique<BmpCommands>(m_model, m_composer, m_prompter, m_fileDialog, window);
+    m_bmpCommands = std::make_unique<BmpCommands>(model(), m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
-        std::make_unique<AviCommand>(m_model, m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
+        std::make_unique<AviCommand>(model(), m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
     m_videoCommand = std::make_unique<VideoCommand>(
-        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
-        [this](const Delivery &delivery) { chooseDelivery(m_document, delivery); });
+        model(), m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
+        [this](const Delivery &delivery) {
+            m_document.changeSettings([&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+                                      [](const ProjectSettings &) { return deliveryStepText(); });
+        });
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
@@ -177,13 +184,19 @@ void MainForm::connectOutputCommands(Printers *printers)
 
 void MainForm::connectSettingsMenu()
 {
-    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, &MainForm::RefreshPicture);
-    // The pan controls' speeds are counted at the delivery, which follows the video format too.
-    connect(&m_document, &ProjectDocument::settingsChanged, this,
-            [this] { m_editor->outputFormatChanged(); });
+    connect(m_settingsMenu, &SettingsMenu::viewLayoutChanged, this, [this] {
+        layOutView();
+        redraw();
+        m_editor->outputFormatChanged();
+    });
+    // The pan controls' speeds are counted at the delivery.
+    connect(&m_document, &ProjectDocument::settingsChanged, this, [this](SettingChanges what) {
+        if (what.testFlag(SettingChange::Delivery))
+            m_editor->outputFormatChanged();
+    });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
-        redrawModel();
+        redraw();
     });
     connect(m_settingsMenu, &SettingsMenu::separateWindowToggled, this, &MainForm::setSeparateWindow);
 }
@@ -192,7 +205,7 @@ void MainForm::connectToolsAndHelp()
 {
     connect(m_menus.unhideAll, &QAction::triggered, this, [this] { m_editor->unhideAll(); });
     m_pictureTools = std::make_unique<PictureTools>(
-        PictureTools::Services{m_model, *m_editor, m_prompter, m_dialogs, m_help, this});
+        PictureTools::Services{model(), *m_editor, m_prompter, m_dialogs, m_help, this});
     createOffsetTool();
     connect(m_menus.pictureCrop, &QAction::triggered, this, &MainForm::openCropTool);
     connect(m_menus.pictureTransparent, &QAction::triggered, this, &MainForm::openTransparencyTool);
@@ -212,14 +225,11 @@ void MainForm::connectToolsAndHelp()
 void MainForm::connectCreditsCommands()
 {
     // An import and a fit are each one step of the document.
-    m_importCredits = std::make_unique<ImportCreditsCommand>(
-        m_model, m_composer, m_prompter, m_dialogs, m_fileDialog, this, [this](const ImportPlan &plan) {
-            m_document.changeEntities(QStringLiteral("Import Credits"), importChanges(m_model, plan));
-        });
+    m_importCredits = std::make_unique<ImportCreditsCommand>(m_document, m_composer, m_prompter, m_dialogs,
+                                                             m_fileDialog, this);
     m_fitDuration = std::make_unique<FitDurationCommand>(
-        m_model, m_composer, m_dialogs, this, [this](const std::vector<EntityChange> &changes) {
-            m_document.changeEntities(fitRollStepText(), changes);
-        });
+        model(), m_composer, m_dialogs, this,
+        [this](const FitResult &fit) { m_document.apply(fitRollEdit(model(), fit)); });
     // Like the editor's Apply, they change nothing while the roll plays.
     const auto run = [this](auto command) {
         if (isSimulationPlaying())
@@ -237,31 +247,25 @@ void MainForm::createOffsetTool()
 {
     // Each Apply of the offset is a step of its own.
     m_offsetTool = std::make_unique<VerticalOffsetTool>(
-        *this, *m_editor, this, [this](const std::vector<EntityMove> &moves) {
-            std::vector<EntityChange> changes;
-            for (const EntityMove &move : moves) {
-                if (const std::optional<EntityRecord> record = recordAt(m_model, move.kind, move.slot))
-                    changes.push_back({move.kind, move.slot, withTopRow(*record, move.v)});
-            }
-            m_document.changeEntities(QStringLiteral("Vertical Offset"), changes);
-        });
+        *this, *m_editor, this,
+        [this](const std::vector<EntityMove> &moves) { m_document.apply(moveEntitiesEdit(model(), moves)); });
     connect(m_menus.verticalOffset, &QAction::triggered, this, [this] { m_offsetTool->open(); });
 }
 
 void MainForm::connectViews()
 {
     FileCommands *commands = m_fileCommands.get();
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()})
+    for (ViewPicture *view : {m_picture, m_separateView->picture()})
         connect(view, &ViewPicture::filesDropped, this,
                 [commands](const QStringList &files) { commands->openDropped(files); });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainForm::scrollChanged);
     // The separate window's scroll bar moves the view; it follows the main one in scrollChanged.
-    connect(m_pictureForm->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
-    connect(m_pictureForm, &PictureForm::closeRefused, this, [this] { setSeparateWindow(false); });
+    connect(m_separateView->scrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_separateView, &SeparateViewWindow::closeRefused, this, [this] { setSeparateWindow(false); });
     m_mousePlacer = new MousePlacer(
         *this, *m_editor, [this] { scrollChanged(scrollPosition()); }, this);
     m_mousePlacer->addView(m_picture);
-    m_mousePlacer->addView(m_pictureForm->picture());
+    m_mousePlacer->addView(m_separateView->picture());
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
@@ -271,7 +275,7 @@ void MainForm::createSimulation()
 {
     auto *frame = new SimulationFrame(nullptr);
     m_editor->addSimulationControls(frame);
-    m_simulation = new Simulation(m_model, m_prompter, *this, *frame, this);
+    m_simulation = new Simulation(model(), m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
 }
 
@@ -295,7 +299,7 @@ void MainForm::openCommandLine(const QStringList &arguments)
 
 ViewPicture *MainForm::activeView() const
 {
-    return separateWindowOn() ? m_pictureForm->picture() : m_picture;
+    return separateWindowOn() ? m_separateView->picture() : m_picture;
 }
 
 bool MainForm::separateWindowOn() const
@@ -317,26 +321,20 @@ QString MainForm::captionFor(const QString &projectPath)
 
 // ---- The model and the view
 
-void MainForm::RefreshPicture()
-{
-    layOutView();
-    redrawModel();
-}
-
 void MainForm::layOutView()
 {
-    const int viewHeight = ViewHeight(m_model.settings);
+    const int rows = viewHeight(model().settings);
     const bool separate = separateWindowOn();
     if (separate) {
-        m_pictureForm->setViewHeight(viewHeight);
-        m_pictureForm->showView();
+        m_separateView->setViewHeight(rows);
+        m_separateView->showView();
     } else {
-        m_pictureForm->hide();
+        m_separateView->hide();
     }
     m_picture->setVisible(!separate);
     m_scrollBar->setVisible(!separate);
 
-    const MainFormLayout layout = mainFormLayout(separate ? 0 : viewHeight);
+    const MainFormLayout layout = mainFormLayout(separate ? 0 : rows);
     m_picture->setGeometry(layout.view);
     m_scrollBar->setGeometry(layout.scrollBar);
     m_editor->tabs()->setGeometry(layout.tabs);
@@ -352,11 +350,11 @@ void MainForm::contentChanged()
     // As after an Apply: a text field, picture or shape that a step of its own stored comes into view.
     if (m_lastStep.size() == 1) {
         const EntitySlot entity = m_lastStep.front();
-        const std::optional<int> top = m_model.topRow(entity.kind, entity.slot);
+        const std::optional<int> top = model().topRow(entity.kind, entity.slot);
         if (top && entity.kind != EntityKind::PanControl)
             m_revealV = *top;
     }
-    redrawModel();
+    redraw();
 }
 
 void MainForm::undo()
@@ -380,21 +378,16 @@ void MainForm::undoOrRedo(void (ProjectDocument::*step)())
         m_editor->showChanges(m_lastStep);
 }
 
-void MainForm::redrawModel()
+void MainForm::redraw()
 {
-    // While the roll plays the view keeps the look of the video.
-    redrawView(!m_simulation->isPlaying());
-}
-
-void MainForm::redrawView(bool pageGuides)
-{
-    applyComposition(m_composer.compose({.pageGuides = pageGuides}));
+    // While the roll plays the view has the look of the video: no page guides.
+    applyComposition(m_composer.compose({.pageGuides = !m_simulation->isPlaying()}));
     repaintView();
 }
 
 void MainForm::applyComposition(const CompositionResult &result)
 {
-    m_pictureForm->scrollBar()->setMaximum(result.scrollMaximum);
+    m_separateView->scrollBar()->setMaximum(result.scrollMaximum);
     m_scrollBar->setMaximum(result.scrollMaximum);
     const ViewScroll view = revealAfterComposition(result, {scrollPosition(), m_revealV});
     m_revealV = view.revealV;
@@ -408,17 +401,17 @@ void MainForm::repaintView()
     if (m_viewHeld)
         return;
     ViewPicture *view = activeView();
-    QImage &band = view->band(QSize(ModelWidth, ViewHeight(m_model.settings)));
-    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), m_model.settings, m_simulation->isPlaying(),
+    QImage &band = view->band(QSize(modelWidth, viewHeight(model().settings)));
+    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), model().settings, m_simulation->isPlaying(),
                        band);
     view->repaint();
 }
 
 void MainForm::clearViews()
 {
-    const QColor background = colourToQColor(backgroundColour(m_model.settings));
+    const QColor background = colourToQColor(backgroundColour(model().settings));
     m_picture->clear(background);
-    m_pictureForm->picture()->clear(background);
+    m_separateView->picture()->clear(background);
 }
 
 int MainForm::scrollPosition() const
@@ -433,8 +426,8 @@ void MainForm::setScrollPosition(int position)
 
 void MainForm::scrollChanged(int position)
 {
-    const QSignalBlocker blocker(m_pictureForm->scrollBar());
-    m_pictureForm->scrollBar()->setValue(position);
+    const QSignalBlocker blocker(m_separateView->scrollBar());
+    m_separateView->scrollBar()->setValue(position);
     showStatus(QStringLiteral("    ") + QString::number(position));
     repaintView();
 }
@@ -450,7 +443,8 @@ void MainForm::setSeparateWindow(bool on)
     m_settingsMenu->separateWindow()->setChecked(on);
     writeSeparateWindow(m_settingsFile, on);
     clearViews();
-    RefreshPicture();
+    layOutView();
+    redraw();
 }
 
 // ---- Outputs
@@ -484,12 +478,9 @@ void MainForm::showStatus(const QString &text)
 
 void MainForm::updateFileMenu()
 {
-    const bool modified = m_document.isModified();
-    if (modified)
-        m_projectTouched = true;
-    m_menus.save->setEnabled(modified);
-    m_menus.newProject->setEnabled(m_projectTouched);
-    m_menus.saveAs->setEnabled(m_projectTouched);
+    m_menus.save->setEnabled(m_document.isModified());
+    m_menus.newProject->setEnabled(m_document.isTouched());
+    m_menus.saveAs->setEnabled(m_document.isTouched());
 }
 
 // Undo and Redo name their step; both wait while a tab edits, the roll plays or an output runs.
@@ -543,7 +534,7 @@ int MainForm::modelHeight() const
 
 void MainForm::setSeparateScrollBarEnabled(bool enabled)
 {
-    m_pictureForm->scrollBar()->setEnabled(enabled);
+    m_separateView->scrollBar()->setEnabled(enabled);
 }
 
 void MainForm::editStateChanged()
@@ -578,7 +569,7 @@ void MainForm::showRecentFiles()
 
 void MainForm::setBusy(bool busy)
 {
-    for (ViewPicture *view : {m_picture, m_pictureForm->picture()}) {
+    for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
         if (busy)
             view->setCursor(Qt::WaitCursor);
         else
@@ -597,24 +588,24 @@ void MainForm::showAbout()
 void MainForm::startNewProject()
 {
     endSimulation();
-    newProjectStarted(quillaby::startNewProject(m_model, m_settingsFile));
+    m_document.newProject(completeNewProjectDefaults(m_settingsFile));
+    showStatus(newProjectStatusText());
 }
 
-void MainForm::newProjectStarted(const EditorDefaults &editorDefaults)
+void MainForm::openProject(const QString &path)
 {
-    m_document.startHistory(QString());
-    m_editor->applyNewProjectDefaults(editorDefaults);
-    m_editor->forgetCurrentEntities();
-    m_editor->rebuildLists();
-    m_revealV = -1;
-    setCaption();
-    m_settingsMenu->showSettings();
-    layOutView();
-    redrawModel();
-    m_editor->cancelEditing();
-    m_projectTouched = false;
-    showStatus(newProjectStatusText());
-    updateFileMenu();
+    endSimulation();
+    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
+    const LoadResult result = m_document.load(path, defaults, m_prompter);
+    setBusy(false);
+    if (!result.loaded) {
+        // A project that cannot be read leaves an empty new project, as if
+        // the reading had started from one.
+        m_document.newProject(defaults);
+        showStatus(loadCancelledStatusText(result.path));
+        return;
+    }
+    showStatus(loadedStatusText(result.path));
 }
 
 void MainForm::readingStarts(const QString &path)
@@ -625,47 +616,37 @@ void MainForm::readingStarts(const QString &path)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void MainForm::openProject(const QString &path)
+// A new project, or one read from a file: the editor starts from its defaults
+// and its lists, and the view shows the project's first content near its top.
+void MainForm::projectReset()
 {
-    endSimulation();
-    const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
-    finishLoad(loadProject(path, m_model, {defaults, m_prompter, this}));
-}
-
-void MainForm::finishLoad(const LoadResult &result)
-{
-    if (!result.loaded) {
-        setBusy(false);
-        showStatus(loadCancelledStatusText(result.path));
-        return;
-    }
-    m_document.startHistory(result.path);
-    setCaption();
-    if (m_recentFiles.add(result.path))
-        showRecentFiles();
-    m_projectTouched = true;
+    m_stepEntities.clear();
+    m_lastStep.clear();
+    m_editor->applyNewProjectDefaults(m_document.editorDefaults());
+    m_editor->forgetCurrentEntities();
     m_editor->rebuildLists();
-    m_settingsMenu->showSettings();
+    m_revealV = -1;
     layOutView();
     applyComposition(m_composer.compose(ComposeOptions::view()));
     const int modelTop = m_composer.lastResult().modelTop;
     setScrollPosition(modelTop > loadScrollMargin ? modelTop - loadScrollMargin : 0);
     repaintView();
     m_editor->cancelEditing();
-    m_editor->selectFirstRows();
-    setBusy(false);
-    showStatus(loadedStatusText(result.path));
+    // A project read from a file shows the first entity of each kind and goes among the recent files.
+    if (!m_document.path().isEmpty()) {
+        m_editor->selectFirstRows();
+        if (m_recentFiles.add(m_document.path()))
+            showRecentFiles();
+    }
+    setCaption();
     updateFileMenu();
 }
 
 void MainForm::projectSaved(const QString &path)
 {
-    m_document.markSaved(path);
     if (m_recentFiles.add(path))
         showRecentFiles();
     showStatus(projectSavedStatusText(path));
-    setCaption();
-    updateFileMenu();
 }
 
 void MainForm::closeWithoutAsking()
@@ -686,7 +667,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         return;
     }
     m_askOnClose = false;
-    m_pictureForm->hide();
+    m_separateView->hide();
     event->accept();
 }
 

@@ -3,7 +3,6 @@
 #include "MainMenus.h"
 #include "ProjectWindow.h"
 #include "document/ProjectDocument.h"
-#include "project/LoadProject.h"
 #include "render/Composer.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
@@ -33,7 +32,7 @@ class FileCommands;
 class MousePlacer;
 class PictureTools;
 class VerticalOffsetTool;
-class PictureForm;
+class SeparateViewWindow;
 class SettingsMenu;
 class Simulation;
 class ViewPicture;
@@ -60,7 +59,6 @@ struct MainFormServices
 class MainForm : public QMainWindow,
                  public EditorHost,
                  private ProjectWindow,
-                 private LoadObserver,
                  private OutputWindow,
                  private SimulationHost
 {
@@ -86,10 +84,10 @@ public:
     MousePlacer &mousePlacer() const { return *m_mousePlacer; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
-    // The outputs compose with their own stretch and end with redrawModel().
+    // The outputs compose with their own stretch and end with redraw().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
-    PictureForm *pictureForm() const { return m_pictureForm; }
+    SeparateViewWindow *separateView() const { return m_separateView; }
     // The view of the main window, and the one that shows the model now.
     ViewPicture *mainView() const { return m_picture; }
     ViewPicture *activeView() const;
@@ -97,18 +95,18 @@ public:
     // A widget over which the mouse wheel scrolls the view (the simulation's progress bar).
     void addWheelScrollsView(QWidget *widget);
 
-    // Lays the view out for the aspect ratio and the view's place, then redraws.
-    void RefreshPicture();
-    // Copies the band at the scroll position into the view that shows the model.
+    // Copies the band at the scroll position into the view that shows the model;
+    // no composition.
     void repaintView();
 
     // The window caption for a project path: "QUILLABY", or "QUILLABY - " and the file name.
     static QString captionFor(const QString &projectPath);
 
-    CreditsModel &model() { return m_model; }
-    // Composes the model for the view (with page guides, unstretched), applies the scroll
-    // range, the output commands and a pending reveal, and repaints the view.
-    void redrawModel();
+    const CreditsModel &model() const { return m_document.model(); }
+    // Composes the model for the view (unstretched, with page guides unless the roll
+    // plays), applies the scroll range, the output commands and a pending reveal,
+    // and repaints the view.
+    void redraw() override;
     // A model row for the next composition to bring into view (revealV).
     void requestReveal(int row) { m_revealV = row; }
     // Edit > Undo and Redo, as their items and keys do.
@@ -137,11 +135,7 @@ private:
     // ProjectWindow
     void startNewProject() override;
     void openProject(const QString &path) override;
-    void projectSaved(const QString &path) override;
     void closeWithoutAsking() override;
-    // LoadObserver
-    void newProjectStarted(const EditorDefaults &editorDefaults) override;
-    void readingStarts(const QString &path) override;
     // OutputWindow
     void outputStarts() override;
     void outputFinished(const CompositionResult &viewComposition) override;
@@ -152,7 +146,6 @@ private:
     int modelHeight() const override;
     int viewPosition() const override { return scrollPosition(); }
     void moveView(int position) override { setScrollPosition(position); }
-    void redrawView(bool pageGuides) override;
     void setSeparateScrollBarEnabled(bool enabled) override;
     void simulationActiveChanged() override { updateEditMenu(); }
 
@@ -171,7 +164,10 @@ private:
     void endSimulation();
     void startUp();
 
-    void finishLoad(const LoadResult &result);
+    // What the document announces of the project as a whole.
+    void projectReset();
+    void readingStarts(const QString &path);
+    void projectSaved(const QString &path);
     void setCaption();
     void showRecentFiles();
     void updateFileMenu();
@@ -193,7 +189,6 @@ private:
     Dialogs &m_dialogs;
     HelpViewer &m_help;
     ProjectDocument m_document;
-    CreditsModel &m_model;
     Composer m_composer;
     SettingsFile m_settingsFile;
     RecentFiles m_recentFiles;
@@ -202,7 +197,7 @@ private:
     QLabel *m_status = nullptr;
     ViewPicture *m_picture = nullptr;
     QScrollBar *m_scrollBar = nullptr;
-    PictureForm *m_pictureForm = nullptr;
+    SeparateViewWindow *m_separateView = nullptr;
     std::unique_ptr<EditorPanel> m_editor;
     SettingsMenu *m_settingsMenu = nullptr;
     MainMenus m_menus;
@@ -226,8 +221,6 @@ private:
     // The entities of the step being announced, and of the last step.
     std::vector<EntitySlot> m_stepEntities;
     std::vector<EntitySlot> m_lastStep;
-    // New and Save As: enabled by any change or a load, disabled by a new project.
-    bool m_projectTouched = false;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
     // While an output's composition fills the model image, the view keeps its picture.

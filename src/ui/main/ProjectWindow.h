@@ -14,9 +14,6 @@ public:
     virtual void startNewProject() = 0;
     // Loads a project file, with every step the window takes for it.
     virtual void openProject(const QString &path) = 0;
-    // The model was written to path: it becomes the project's path and the
-    // window shows that (caption, recent files, status line, File menu).
-    virtual void projectSaved(const QString &path) = 0;
     // Closes the main window without asking again.
     virtual void closeWithoutAsking() = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "MenuItems.h"
 #include "document/ProjectDocument.h"
-#include "document/SettingsCommands.h"
 #include "model/SettingChoices.h"
+#include "platform/PictureLoader.h"
 #include "ui/dialogs/FileDialog.h"
 
 #include <QAction>
@@ -49,29 +49,30 @@ SettingsMenu::SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDi
       m_menu(new QMenu(QStringLiteral("&Settings"), parent))
 {
     m_menu->setObjectName(QStringLiteral("menuSettings"));
-    m_formats = createSettingMenu(QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"),
-                                  QStringLiteral("menuVF_"), QStringLiteral("Format "), chooseVideoFormat);
+    m_formats =
+        createSettingMenu<VideoFormat>(QStringLiteral("menuVideoFormat"), QStringLiteral("Video &Format"),
+                                       QStringLiteral("menuVF_"), QStringLiteral("Format "));
     m_ratios =
-        createSettingMenu(QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"),
-                          QStringLiteral("menuR_"), QStringLiteral("Aspect Ratio "), chooseAspectRatio);
-    m_backgrounds = createSettingMenu(QStringLiteral("menuBackground"), QStringLiteral("&Background Color"),
-                                      QStringLiteral("menuB_"), QStringLiteral("Background "),
-                                      quillaby::chooseBackground);
+        createSettingMenu<AspectRatio>(QStringLiteral("menuAspectRatio"), QStringLiteral("Aspect &Ratio"),
+                                       QStringLiteral("menuR_"), QStringLiteral("Aspect Ratio "));
+    m_backgrounds =
+        createSettingMenu<Background>(QStringLiteral("menuBackground"), QStringLiteral("&Background Color"),
+                                      QStringLiteral("menuB_"), QStringLiteral("Background "));
     createAviBackgroundMenu();
     m_directions =
-        createSettingMenu(QStringLiteral("menuRollDirection"), QStringLiteral("Roll &Direction"),
-                          QStringLiteral("menuD_"), QStringLiteral("Roll Direction "), chooseRollDirection);
+        createSettingMenu<Direction>(QStringLiteral("menuRollDirection"), QStringLiteral("Roll &Direction"),
+                                     QStringLiteral("menuD_"), QStringLiteral("Roll Direction "));
     m_separateWindow = addMenuItem(m_menu, QStringLiteral("menuV"), QStringLiteral("Separate &View Window"));
     m_separateWindow->setCheckable(true);
     connect(m_separateWindow, &QAction::triggered, this, &SettingsMenu::separateWindowToggled);
     connect(&m_document, &ProjectDocument::settingsChanged, this, &SettingsMenu::settingsChanged);
+    connect(&m_document, &ProjectDocument::reset, this, &SettingsMenu::showSettings);
     showSettings();
 }
 
 template <typename Setting>
 QActionGroup *SettingsMenu::createSettingMenu(const QString &name, const QString &caption,
-                                              const QString &itemPrefix, const QString &stepKind,
-                                              bool (*choose)(CreditsModel &, Setting))
+                                              const QString &itemPrefix, const QString &stepKind)
 {
     QMenu *menu = addSubmenu(m_menu, name, caption);
     auto *group = new QActionGroup(this);
@@ -83,8 +84,8 @@ QActionGroup *SettingsMenu::createSettingMenu(const QString &name, const QString
         group->addAction(item);
         const Setting value = choices[i].value;
         const QString text = stepKind + settingName(value);
-        connect(item, &QAction::triggered, this, [this, text, value, choose] {
-            change(text, [value, choose](CreditsModel &model) { return choose(model, value); });
+        connect(item, &QAction::triggered, this, [this, text, value] {
+            change(text, [value](ProjectSettings &settings) { return settings.choose(value); });
         });
     }
     return group;
@@ -103,15 +104,16 @@ void SettingsMenu::createAviBackgroundMenu()
     menu->addSeparator();
     QAction *specify =
         addMenuItem(menu, QStringLiteral("menuAe"), QStringLiteral("&specify picture file..."));
-    connect(m_sameAsBackground, &QAction::triggered, this, &SettingsMenu::chooseSameAsBackground);
-    connect(m_pictureFile, &QAction::triggered, this, &SettingsMenu::choosePictureFile);
+    connect(m_sameAsBackground, &QAction::triggered, this,
+            [this] { chooseAviBackground(AviBackground::SameAsColour); });
+    connect(m_pictureFile, &QAction::triggered, this,
+            [this] { chooseAviBackground(AviBackground::Picture); });
     connect(specify, &QAction::triggered, this, &SettingsMenu::specifyPictureFile);
 }
 
 void SettingsMenu::showSettings()
 {
     const ProjectSettings &settings = m_document.model().settings;
-    m_shown = settings;
     checkValue(m_formats, settings.format);
     checkValue(m_ratios, settings.ratio);
     checkValue(m_backgrounds, settings.background);
@@ -130,25 +132,27 @@ QString SettingsMenu::pictureItemCaption(const QString &path)
     return QStringLiteral("&2 picture file: ") + shown;
 }
 
-void SettingsMenu::chooseSameAsBackground()
+void SettingsMenu::chooseAviBackground(AviBackground mode)
 {
-    change(aviBackgroundStepText(AviBackground::SameAsColour), chooseAviBackgroundColour);
-}
-
-void SettingsMenu::choosePictureFile()
-{
-    change(aviBackgroundStepText(AviBackground::Picture), chooseAviBackgroundPicture);
+    change(aviBackgroundStepText(mode), [mode](ProjectSettings &settings) { return settings.choose(mode); });
 }
 
 void SettingsMenu::specifyPictureFile()
 {
     m_fileDialog.setName(m_document.model().settings.avibackground);
-    const std::optional<FileChoice> choice = m_fileDialog.open(QString(), pictureFilter);
+    const std::optional<FileChoice> choice = m_fileDialog.open(FileKind::Picture);
     if (!choice)
         return;
+    // The picture is decoded before the step; one that cannot be decoded is
+    // reported and the AVI background falls back to the background colour,
+    // keeping the picture known before.
     const QString path = choice->path;
-    const auto specify = [this, &path](CreditsModel &model) {
-        return specifyAviBackgroundFile(model, path, m_prompter);
+    const PictureLoadResult loaded = loadPicture(path);
+    if (!loaded.ok())
+        m_prompter.warning(notAPictureMessage(path));
+    const auto specify = [&path, &loaded](ProjectSettings &settings) {
+        return loaded.ok() ? settings.specifyAviBackground(path, loaded.image)
+                           : settings.choose(AviBackground::SameAsColour);
     };
     // A picture that cannot be read falls back to the background colour, which then names the step.
     const auto text = [](const ProjectSettings &after) {
@@ -158,22 +162,24 @@ void SettingsMenu::specifyPictureFile()
         showSettings();
 }
 
-void SettingsMenu::change(const QString &text, const std::function<bool(CreditsModel &)> &change)
+void SettingsMenu::change(const QString &text, const std::function<bool(ProjectSettings &)> &change)
 {
     if (!m_document.changeSettings(change, [&text](const ProjectSettings &) { return text; }))
         showSettings();
 }
 
-void SettingsMenu::settingsChanged()
+void SettingsMenu::settingsChanged(SettingChanges what)
 {
-    const ProjectSettings &now = m_document.model().settings;
-    const bool layoutChanged = now.format != m_shown.format || now.ratio != m_shown.ratio;
-    const bool backgroundChanged = now.background != m_shown.background;
     showSettings();
-    if (layoutChanged)
+    if (what & (SettingChange::Format | SettingChange::Ratio))
         Q_EMIT viewLayoutChanged();
-    if (backgroundChanged)
-        Q_EMIT this->backgroundChanged();
+    if (what & SettingChange::Background)
+        Q_EMIT backgroundChanged();
+}
+
+QString SettingsMenu::notAPictureMessage(const QString &path)
+{
+    return path + QStringLiteral(" is not a valid picture format.");
 }
 
 } // namespace quillaby

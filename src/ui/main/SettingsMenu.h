@@ -12,7 +12,6 @@ class QWidget;
 
 namespace quillaby {
 
-class CreditsModel;
 class FileDialog;
 class ProjectDocument;
 class Prompter;
@@ -29,9 +28,6 @@ class SettingsMenu : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString pictureFilter =
-        QStringLiteral("Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico|All Files (*.*)|*.*");
-
     // The menu is a child of parent, the window whose menu bar shows it.
     SettingsMenu(ProjectDocument &document, Prompter &prompter, FileDialog &fileDialog, QWidget *parent);
 
@@ -43,6 +39,8 @@ public:
 
     // "&2 picture file: " and the path, an "&" in it shown as written.
     static QString pictureItemCaption(const QString &path);
+    // "<path> is not a valid picture format."
+    static QString notAPictureMessage(const QString &path);
 
 Q_SIGNALS:
     // The format or the aspect ratio changed: the view is laid out again and redrawn.
@@ -56,16 +54,15 @@ private:
     // choosing one is the step "<stepKind> <value's name>", e.g. "Format PAL".
     template <typename Setting>
     QActionGroup *createSettingMenu(const QString &name, const QString &caption, const QString &itemPrefix,
-                                    const QString &stepKind, bool (*choose)(CreditsModel &, Setting));
+                                    const QString &stepKind);
     void createAviBackgroundMenu();
 
-    void chooseSameAsBackground();
-    void choosePictureFile();
+    void chooseAviBackground(AviBackground mode);
     void specifyPictureFile();
     // Makes the change a step named text; the menu shows the settings as they are either way.
-    void change(const QString &text, const std::function<bool(CreditsModel &)> &change);
+    void change(const QString &text, const std::function<bool(ProjectSettings &)> &change);
     // The document's settings changed: the menu shows them and announces what follows.
-    void settingsChanged();
+    void settingsChanged(SettingChanges what);
 
     ProjectDocument &m_document;
     Prompter &m_prompter;
@@ -78,8 +75,6 @@ private:
     QAction *m_sameAsBackground = nullptr;
     QAction *m_pictureFile = nullptr;
     QAction *m_separateWindow = nullptr;
-    // The settings as the items show them.
-    ProjectSettings m_shown;
 };
 
 } // namespace quillaby

@@ -13,7 +13,7 @@ const int gapBelowView = twipsToPixels(50);
 const int statusBelowView = twipsToPixels(4000);
 const int statusHeight = twipsToPixels(255);
 const int margin = twipsToPixels(60);
-const int clientWidth = ModelWidth + scrollBarWidth;
+const int clientWidth = modelWidth + scrollBarWidth;
 
 } // namespace
 
@@ -25,8 +25,8 @@ int twipsToPixels(int twips)
 MainFormLayout mainFormLayout(int viewHeight)
 {
     MainFormLayout layout;
-    layout.view = QRect(0, 0, ModelWidth, viewHeight);
-    layout.scrollBar = QRect(ModelWidth, 0, scrollBarWidth, viewHeight);
+    layout.view = QRect(0, 0, modelWidth, viewHeight);
+    layout.scrollBar = QRect(modelWidth, 0, scrollBarWidth, viewHeight);
     const int tabsTop = viewHeight + gapBelowView;
     const int statusTop = viewHeight + statusBelowView;
     layout.tabs = QRect(margin, tabsTop, clientWidth - 2 * margin, statusTop - margin - tabsTop);
@@ -35,11 +35,11 @@ MainFormLayout mainFormLayout(int viewHeight)
     return layout;
 }
 
-PictureFormLayout pictureFormLayout(int viewHeight)
+SeparateViewLayout separateViewLayout(int viewHeight)
 {
-    PictureFormLayout layout;
-    layout.view = QRect(0, 0, ModelWidth, viewHeight);
-    layout.scrollBar = QRect(ModelWidth, 0, scrollBarWidth, viewHeight);
+    SeparateViewLayout layout;
+    layout.view = QRect(0, 0, modelWidth, viewHeight);
+    layout.scrollBar = QRect(modelWidth, 0, scrollBarWidth, viewHeight);
     layout.client = QSize(clientWidth, viewHeight);
     return layout;
 }

@@ -25,12 +25,12 @@ struct MainFormLayout
 MainFormLayout mainFormLayout(int viewHeight);
 
 // The separate view window: the view and its scroll bar fill it.
-struct PictureFormLayout
+struct SeparateViewLayout
 {
     QRect view;
     QRect scrollBar;
     QSize client;
 };
-PictureFormLayout pictureFormLayout(int viewHeight);
+SeparateViewLayout separateViewLayout(int viewHeight);
 
 } // namespace quillaby

@@ -155,7 +155,7 @@ void Simulation::play(double frameRate)
 {
     // The look of the roll from the first position on: no page guides, the AVI background.
     setState(State::Playing);
-    m_host.redrawView(false);
+    m_host.redraw();
     m_frame.progress()->fill(100);
     m_frame.button()->setEnabled(true);
     m_frame.showPlaying(true);
@@ -191,7 +191,7 @@ void Simulation::stop()
     m_timer->stop();
     setState(State::Ending);
     QCoreApplication::processEvents();
-    m_host.redrawView(true);
+    m_host.redraw();
     m_frame.progress()->fill(0);
     m_host.setSeparateScrollBarEnabled(true);
     m_frame.showPlaying(false);

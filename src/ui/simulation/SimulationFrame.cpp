@@ -1,6 +1,7 @@
 #include "SimulationFrame.h"
 
 #include "ProgressBox.h"
+#include "ui/ButtonNames.h"
 #include "ui/editor/EditorWidgets.h"
 
 #include <QPushButton>
@@ -10,7 +11,7 @@ namespace quillaby {
 
 SimulationFrame::SimulationFrame(QWidget *parent)
     : QFrame(parent),
-      m_button(pushButton(QStringLiteral("Command5"), startCaption,
+      m_button(pushButton(buttonNames::simulation, startCaption,
                           QStringLiteral(" Start a simulation from current vertical position "))),
       m_progress(new ProgressBox(this))
 {

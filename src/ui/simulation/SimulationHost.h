@@ -18,9 +18,9 @@ public:
     // Moves the view as a scroll does; positions past the end of the scroll
     // range show its end. The view repaints when the position changes.
     virtual void moveView(int position) = 0;
-    // Composes the model for the view at stretch 1, with or without the page
-    // guides, applies the scroll range and repaints the view.
-    virtual void redrawView(bool pageGuides) = 0;
+    // Composes the model for the view at stretch 1, without the page guides
+    // while the roll plays, applies the scroll range and repaints the view.
+    virtual void redraw() = 0;
     // The scroll bar of the separate view window, which the roll drives.
     virtual void setSeparateScrollBarEnabled(bool enabled) = 0;
     // The simulation started planning or came back to rest.

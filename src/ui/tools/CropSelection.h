@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/editor/PictureBoxes.h"
+#include "document/PictureBoxes.h"
 
 #include <QPoint>
 #include <QSize>

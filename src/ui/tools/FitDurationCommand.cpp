@@ -1,7 +1,6 @@
 #include "FitDurationCommand.h"
 
 #include "FitDurationDialog.h"
-#include "document/FitRollEdit.h"
 #include "model/DeliveryChoices.h"
 #include "output/VideoGeometry.h"
 #include "render/Composer.h"
@@ -24,7 +23,7 @@ QString FitDurationCommand::fitDuration()
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.result())
         return {};
     const FitResult result = *dialog.result();
-    m_commit(fitChanges(m_model, result));
+    m_commit(result);
     return QStringLiteral("   ") + result.summary();
 }
 

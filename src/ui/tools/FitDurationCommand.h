@@ -1,6 +1,7 @@
 #pragma once
 
-#include "document/ProjectDocument.h"
+#include "model/CreditsModel.h"
+#include "motion/FitToDuration.h"
 
 #include <functional>
 
@@ -12,12 +13,12 @@ class Composer;
 class Dialogs;
 
 // Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for the roll
-// as the view's composition measures it, at the project's delivery, and hands the changes
-// of the fit to commit, which makes them one step.
+// as the view's composition measures it, at the project's delivery, and hands the fit to
+// commit, which makes its changes one step (fitRollEdit).
 class FitDurationCommand
 {
 public:
-    using Commit = std::function<void(const std::vector<EntityChange> &changes)>;
+    using Commit = std::function<void(const FitResult &fit)>;
 
     FitDurationCommand(const CreditsModel &model, const Composer &composer, Dialogs &dialogs, QWidget *parent,
                        Commit commit);

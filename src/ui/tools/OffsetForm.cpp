@@ -3,6 +3,7 @@
 #include "ToolButtons.h"
 #include "model/ParseNumber.h"
 #include "platform/desktop/HelpViewer.h"
+#include "ui/ButtonNames.h"
 #include "ui/main/FormColours.h"
 
 #include <QButtonGroup>
@@ -104,8 +105,8 @@ QWidget *OffsetForm::includeColumn()
         layout->addWidget(kind);
         m_kinds[static_cast<std::size_t>(i)] = kind;
     }
-    QPushButton *all = button(QStringLiteral("Command1_0"), QStringLiteral("check all"), column);
-    QPushButton *none = button(QStringLiteral("Command1_1"), QStringLiteral("ucheck all"), column);
+    QPushButton *all = button(buttonNames::offsetCheckAll, QStringLiteral("check all"), column);
+    QPushButton *none = button(buttonNames::offsetUncheckAll, QStringLiteral("ucheck all"), column);
     connect(all, &QPushButton::clicked, this, [this] { checkAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { checkAll(false); });
     layout->addWidget(all);
@@ -149,7 +150,7 @@ void OffsetForm::startFrom(EntityKind tab, const QString &vBoxText)
 {
     checkAll(false);
     m_kinds[static_cast<std::size_t>(kindColumn(tab))]->setChecked(true);
-    m_fromV->setText(QString::number(ParseNumber(vBoxText)));
+    m_fromV->setText(QString::number(parseNumber(vBoxText)));
 }
 
 VerticalOffsetRequest OffsetForm::request() const

@@ -24,7 +24,7 @@ public:
 
     struct Services
     {
-        CreditsModel &model;
+        const CreditsModel &model;
         EditorPanel &editor;
         Prompter &prompter;
         Dialogs &dialogs;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PictureToolDialog.h"
+#include "document/PictureBoxes.h"
 #include "model/Records.h"
-#include "ui/editor/PictureBoxes.h"
 
 #include <QRect>
 #include <array>

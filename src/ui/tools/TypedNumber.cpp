@@ -8,7 +8,7 @@ namespace quillaby {
 
 TypedNumber typedWholeNumber(const QString &text, int maximum)
 {
-    const double whole = std::floor(ParseNumber(text));
+    const double whole = std::floor(parseNumber(text));
     if (whole < 0)
         return {};
     // Compared as a double: a number of any size ends at the maximum.

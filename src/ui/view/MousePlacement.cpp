@@ -18,7 +18,7 @@ int nearestWhole(double value)
 void placeBetweenMargins(PlacedPosition &placed, int left, int right)
 {
     placed.h = left;
-    placed.h2 = ModelWidth - 1 - right;
+    placed.h2 = modelWidth - 1 - right;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ PlacedPosition placedAtPress(int tab, QPointF position, int scroll)
 {
     const double x = position.x();
     const int h = nearestWhole(x);
-    const int h2 = static_cast<int>(std::floor(ModelWidth - x - 0.5));
+    const int h2 = static_cast<int>(std::floor(modelWidth - x - 0.5));
     const int v = modelPointAt(position, scroll).row;
     PlacedPosition placed;
     switch (tab) {
@@ -108,7 +108,7 @@ ViewGuides dragGuides(int tab, QPoint start, QPoint current, int viewHeight)
                         QLine(current.x(), 0, current.x(), viewHeight)};
         break;
     case 1:
-        guides.lines = {QLine(0, current.y(), ModelWidth, current.y())};
+        guides.lines = {QLine(0, current.y(), modelWidth, current.y())};
         break;
     case 2:
         guides.lines = {QLine(start.x(), start.y(), start.x(), viewHeight),

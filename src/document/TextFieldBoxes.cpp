@@ -25,7 +25,7 @@ std::optional<QString> textFieldRefusal(const TextFieldBoxes &boxes)
 TextField textFieldRecord(const TextFieldBoxes &boxes)
 {
     TextField field;
-    field.v = nearestHalvesUp(ParseNumber(boxes.v));
+    field.v = nearestHalvesUp(parseNumber(boxes.v));
     field.text = trimBlanks(boxes.text);
     field.textmode = static_cast<std::int16_t>(boxes.textMode);
     field.hide = boxes.hide;

@@ -1,4 +1,4 @@
-#include "EditForm.h"
+#include "RowsEditor.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -33,7 +33,7 @@ QString textOfRows(const QString &rows)
     return text;
 }
 
-EditForm::EditForm(QWidget *parent) : QDialog(parent), m_text(new QPlainTextEdit)
+RowsEditor::RowsEditor(QWidget *parent) : QDialog(parent), m_text(new QPlainTextEdit)
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(caption);
@@ -60,13 +60,13 @@ EditForm::EditForm(QWidget *parent) : QDialog(parent), m_text(new QPlainTextEdit
     resize(480, 280);
 }
 
-void EditForm::SetText(const QString &text)
+void RowsEditor::setText(const QString &text)
 {
     m_text->setPlainText(rowsOfText(text));
     m_updated = false;
 }
 
-QString EditForm::QueryText() const
+QString RowsEditor::text() const
 {
     return textOfRows(m_text->toPlainText());
 }

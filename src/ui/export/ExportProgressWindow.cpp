@@ -1,8 +1,9 @@
-#include "AviProgressForm.h"
+#include "ExportProgressWindow.h"
 
 #include "PreGenerationBar.h"
 #include "model/Prompter.h"
 #include "output/AviCommandTexts.h"
+#include "ui/ButtonNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,12 +29,12 @@ ProgressWindowTexts aviProgressWindowTexts()
     return {aviProgressCaption(), aviOutputFormatText(), cancelAviQuestion()};
 }
 
-AviProgressForm::AviProgressForm(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
-                                 QWidget *parent, ProgressWindowTexts texts)
+ExportProgressWindow::ExportProgressWindow(const QString &fileName, std::function<void()> cancel,
+                                           Prompter &prompter, QWidget *parent, ProgressWindowTexts texts)
     : QDialog(parent), m_cancel(std::move(cancel)), m_prompter(prompter),
       m_cancelQuestion(std::move(texts.cancelQuestion))
 {
-    setObjectName(QStringLiteral("AviProgressForm"));
+    setObjectName(QStringLiteral("ExportProgressWindow"));
     setWindowTitle(texts.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -55,8 +56,8 @@ AviProgressForm::AviProgressForm(const QString &fileName, std::function<void()> 
     m_fileName->setText(aviProgressFileName(fileName));
 
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Command1"));
-    connect(m_cancelButton, &QPushButton::clicked, this, &AviProgressForm::reject);
+    m_cancelButton->setObjectName(buttonNames::progressCancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ExportProgressWindow::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -73,7 +74,7 @@ AviProgressForm::AviProgressForm(const QString &fileName, std::function<void()> 
     showTexts(initialProgressTexts());
 }
 
-QLabel *AviProgressForm::addValue(const QString &caption, const QString &objectName)
+QLabel *ExportProgressWindow::addValue(const QString &caption, const QString &objectName)
 {
     const int row = m_grid->rowCount();
     auto *captionLabel = new QLabel(caption, this);
@@ -86,7 +87,7 @@ QLabel *AviProgressForm::addValue(const QString &caption, const QString &objectN
     return value;
 }
 
-void AviProgressForm::start()
+void ExportProgressWindow::start()
 {
     m_bar->start();
     show();
@@ -96,18 +97,18 @@ void AviProgressForm::start()
     m_sinceEvents.invalidate();
 }
 
-void AviProgressForm::finish()
+void ExportProgressWindow::finish()
 {
     m_closingWithoutQuestion = true;
     close();
 }
 
-void AviProgressForm::progress(int percent)
+void ExportProgressWindow::progress(int percent)
 {
     m_bar->setPercent(percent);
 }
 
-void AviProgressForm::keepResponsive()
+void ExportProgressWindow::keepResponsive()
 {
     if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < eventIntervalMs)
         return;
@@ -115,12 +116,12 @@ void AviProgressForm::keepResponsive()
     m_sinceEvents.start();
 }
 
-void AviProgressForm::composed()
+void ExportProgressWindow::composed()
 {
     m_bar->setPercent(100);
 }
 
-void AviProgressForm::showTexts(const ProgressTexts &texts)
+void ExportProgressWindow::showTexts(const ProgressTexts &texts)
 {
     // QLabel repaints only when its text changes.
     m_saved->setText(texts.saved);
@@ -128,13 +129,13 @@ void AviProgressForm::showTexts(const ProgressTexts &texts)
     m_remaining->setText(texts.remaining);
 }
 
-void AviProgressForm::reject()
+void ExportProgressWindow::reject()
 {
     m_closingWithoutQuestion = true;
     close();
 }
 
-void AviProgressForm::closeEvent(QCloseEvent *event)
+void ExportProgressWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closingWithoutQuestion && m_prompter.ask(m_cancelQuestion) != Answer::Yes) {
         event->ignore();

@@ -9,22 +9,22 @@ namespace quillaby {
 // The multi-row text editor of the Text fields tab (" Quillaby - Editing
 // text"): each "|" of a text field's text is a row of the box. Apply closes
 // it as updated; Cancel and Escape close it unchanged. It is hidden, not
-// destroyed, when closed, and keeps its updated flag until the next SetText.
-class EditForm : public QDialog
+// destroyed, when closed, and keeps its updated flag until the next setText.
+class RowsEditor : public QDialog
 {
     Q_OBJECT
 
 public:
     static inline const QString caption = QStringLiteral(" Quillaby - Editing text");
 
-    explicit EditForm(QWidget *parent = nullptr);
+    explicit RowsEditor(QWidget *parent = nullptr);
 
     // Shows the text with a row for every "|" and clears the updated flag.
-    void SetText(const QString &text);
-    // True when the editor was closed with Apply since the last SetText.
-    bool QueryUpdated() const { return m_updated; }
+    void setText(const QString &text);
+    // True when the editor was closed with Apply since the last setText.
+    bool isUpdated() const { return m_updated; }
     // The rows of the box joined with "|".
-    QString QueryText() const;
+    QString text() const;
 
     QPlainTextEdit *textBox() const { return m_text; }
 

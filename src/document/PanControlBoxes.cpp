@@ -28,11 +28,11 @@ PanControlBoxes panControlBoxes(const PanControl &pan)
 std::optional<QString> panControlRefusal(const PanControlBoxes &boxes, const CreditsModel &model,
                                          int currentSlot)
 {
-    const double v = ParseNumber(boxes.v);
-    const double pause = ParseNumber(boxes.pause);
-    const double vel = ParseNumber(boxes.vel);
-    const double acc = ParseNumber(boxes.acc);
-    const double dec = ParseNumber(boxes.dec);
+    const double v = parseNumber(boxes.v);
+    const double pause = parseNumber(boxes.pause);
+    const double vel = parseNumber(boxes.vel);
+    const double acc = parseNumber(boxes.acc);
+    const double dec = parseNumber(boxes.dec);
     if (auto refusal = firstOutOfRange({{boxes.v, "V"}}))
         return refusal;
     if (pause < 0 || vel < 0 || acc < 0 || dec < 0)
@@ -49,11 +49,11 @@ std::optional<QString> panControlRefusal(const PanControlBoxes &boxes, const Cre
 PanControl panControlRecord(const PanControlBoxes &boxes)
 {
     PanControl pan;
-    pan.v = nearestHalvesUp(ParseNumber(boxes.v));
-    pan.pause = ParseNumber(boxes.pause);
-    pan.acc = ParseNumber(boxes.acc);
-    pan.vel = ParseNumber(boxes.vel);
-    pan.dec = ParseNumber(boxes.dec);
+    pan.v = nearestHalvesUp(parseNumber(boxes.v));
+    pan.pause = parseNumber(boxes.pause);
+    pan.acc = parseNumber(boxes.acc);
+    pan.vel = parseNumber(boxes.vel);
+    pan.dec = parseNumber(boxes.dec);
     pan.hide = boxes.hide;
     return pan;
 }

@@ -50,7 +50,7 @@ std::optional<QString> textModeRefusal(const TextModeBoxes &boxes, const Credits
         return refusal;
     if (trimBlanks(boxes.font).isEmpty())
         return QStringLiteral("A font must be specified for this text mode.");
-    if (!isValidSize(ParseNumber(boxes.size)))
+    if (!isValidSize(parseNumber(boxes.size)))
         return QStringLiteral("A valid font size must be specified for this text mode.");
     if (isTextModeIdTaken(model, boxes.identifier, currentSlot))
         return identifierMissing;
@@ -67,12 +67,12 @@ TextMode textModeRecord(const TextModeBoxes &boxes)
     mode.strikethru = boxes.style[2];
     mode.underline = boxes.style[3];
     mode.font = boxes.font;
-    mode.size = nearestHalvesToEven(ParseNumber(boxes.size));
+    mode.size = nearestHalvesToEven(parseNumber(boxes.size));
     mode.alignment = static_cast<Alignment>(boxes.alignment);
     mode.layer = static_cast<Layer>(boxes.layer);
-    mode.h = nearestHalvesUp(ParseNumber(boxes.h));
-    mode.h2 = nearestHalvesUp(ParseNumber(boxes.h2));
-    mode.linespace = ParseNumber(boxes.linespace);
+    mode.h = nearestHalvesUp(parseNumber(boxes.h));
+    mode.h2 = nearestHalvesUp(parseNumber(boxes.h2));
+    mode.linespace = parseNumber(boxes.linespace);
     return mode;
 }
 

@@ -39,17 +39,17 @@ std::optional<QString> shapeRefusal(const ShapeBoxes &boxes)
 Shape shapeRecord(const ShapeBoxes &boxes)
 {
     Shape shape;
-    shape.v = nearestHalvesUp(ParseNumber(boxes.v));
-    shape.h = nearestHalvesUp(ParseNumber(boxes.h));
-    shape.width = nearestHalvesUp(ParseNumber(boxes.width));
-    shape.height = nearestHalvesUp(ParseNumber(boxes.height));
+    shape.v = nearestHalvesUp(parseNumber(boxes.v));
+    shape.h = nearestHalvesUp(parseNumber(boxes.h));
+    shape.width = nearestHalvesUp(parseNumber(boxes.width));
+    shape.height = nearestHalvesUp(parseNumber(boxes.height));
     shape.type = static_cast<ShapeType>(boxes.type);
     shape.drawmode = static_cast<DrawMode>(boxes.drawmode);
     shape.borderstyle = static_cast<std::int16_t>(boxes.borderstyle);
     shape.fillstyle = static_cast<std::int16_t>(boxes.fillstyle);
     shape.layer = static_cast<Layer>(boxes.layer);
-    shape.borderwidth = nearestHalvesUp(ParseNumber(boxes.borderWidth));
-    shape.borderrounding = nearestHalvesToEven(ParseNumber(boxes.borderRounding));
+    shape.borderwidth = nearestHalvesUp(parseNumber(boxes.borderWidth));
+    shape.borderrounding = nearestHalvesToEven(parseNumber(boxes.borderRounding));
     shape.bordercolor = boxes.bordercolor;
     shape.fillcolor = boxes.fillcolor;
     shape.hide = boxes.hide;

@@ -1,4 +1,4 @@
-#include "PictureForm.h"
+#include "SeparateViewWindow.h"
 
 #include "ViewPicture.h"
 #include "ViewScrollBar.h"
@@ -10,7 +10,7 @@
 
 namespace quillaby {
 
-PictureForm::PictureForm(QWidget *owner)
+SeparateViewWindow::SeparateViewWindow(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_picture(new ViewPicture(this)), m_scrollBar(createViewScrollBar(this))
 {
@@ -18,15 +18,15 @@ PictureForm::PictureForm(QWidget *owner)
     setWindowTitle(caption);
 }
 
-void PictureForm::setViewHeight(int viewHeight)
+void SeparateViewWindow::setViewHeight(int viewHeight)
 {
-    const PictureFormLayout layout = pictureFormLayout(viewHeight);
+    const SeparateViewLayout layout = separateViewLayout(viewHeight);
     m_picture->setGeometry(layout.view);
     m_scrollBar->setGeometry(layout.scrollBar);
     setFixedSize(layout.client);
 }
 
-void PictureForm::showView()
+void SeparateViewWindow::showView()
 {
     if (!m_placed) {
         m_placed = true;
@@ -36,7 +36,7 @@ void PictureForm::showView()
     show();
 }
 
-void PictureForm::closeEvent(QCloseEvent *event)
+void SeparateViewWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     Q_EMIT closeRefused();

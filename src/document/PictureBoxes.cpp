@@ -53,7 +53,7 @@ std::optional<QString> pictureRefusal(const PictureBoxes &boxes)
 {
     if (auto refusal = firstOutOfRange({{boxes.v, "V"}, {boxes.h, "H"}, {boxes.h2, "H2"}}))
         return refusal;
-    if (!isValidStretch(ParseNumber(boxes.stretch)))
+    if (!isValidStretch(parseNumber(boxes.stretch)))
         return QStringLiteral("The value of 'stretch' must be a positive number.");
     if (trimBlanks(boxes.filename).isEmpty())
         return QStringLiteral("A filename must be defined for this picture.");
@@ -63,11 +63,11 @@ std::optional<QString> pictureRefusal(const PictureBoxes &boxes)
 Picture pictureRecord(const PictureBoxes &boxes)
 {
     Picture picture;
-    picture.v = nearestHalvesUp(ParseNumber(boxes.v));
-    picture.h = nearestHalvesUp(ParseNumber(boxes.h));
+    picture.v = nearestHalvesUp(parseNumber(boxes.v));
+    picture.h = nearestHalvesUp(parseNumber(boxes.h));
     picture.filename = trimBlanks(boxes.filename);
-    picture.h2 = nearestHalvesUp(ParseNumber(boxes.h2));
-    picture.stretch = static_cast<float>(ParseNumber(boxes.stretch));
+    picture.h2 = nearestHalvesUp(parseNumber(boxes.h2));
+    picture.stretch = static_cast<float>(parseNumber(boxes.stretch));
     picture.x1 = boxes.crop.x1;
     picture.x2 = boxes.crop.x2;
     picture.y1 = boxes.crop.y1;

@@ -15,7 +15,7 @@ bool isOutOfRange(double value)
 std::optional<QString> firstOutOfRange(std::initializer_list<RangedBox> boxes)
 {
     for (const RangedBox &box : boxes) {
-        if (isOutOfRange(ParseNumber(box.text)))
+        if (isOutOfRange(parseNumber(box.text)))
             return QStringLiteral("The value of '") + QLatin1StringView(box.name) +
                    QStringLiteral("' is out of range.");
     }
@@ -34,7 +34,7 @@ std::int16_t nearestHalvesToEven(double value)
 
 bool numberBoxDiffers(QStringView box, QStringView stored)
 {
-    return ParseNumber(box) != ParseNumber(stored);
+    return parseNumber(box) != parseNumber(stored);
 }
 
 } // namespace quillaby

@@ -12,14 +12,14 @@ class ViewPicture;
 // their own, captioned "  QUILLABY View Area". The user cannot close it:
 // a close is refused and reported, so that the owner can switch the
 // separate view off instead.
-class PictureForm : public QWidget
+class SeparateViewWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     static inline const QString caption = QStringLiteral("  QUILLABY View Area");
 
-    explicit PictureForm(QWidget *owner);
+    explicit SeparateViewWindow(QWidget *owner);
 
     ViewPicture *picture() const { return m_picture; }
     QScrollBar *scrollBar() const { return m_scrollBar; }

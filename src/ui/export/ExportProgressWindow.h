@@ -27,19 +27,20 @@ struct ProgressWindowTexts
 // "Make AVI", "Microsoft Video 1" and "Do you want to cancel the making of the AVI-file ?".
 ProgressWindowTexts aviProgressWindowTexts();
 
-// The "Make AVI" window: shown, not modal, while the AVI export runs, with
-// the pre-generation bar, the file name, the time saved, the percentage done,
-// the remaining time and the output format. Cancel (Command1) and Esc stop
-// the export at once; the close box asks first. Every close calls the cancel
-// action (ProgressBreak). Other video exports show it with their own texts.
-class AviProgressForm : public QDialog, public ExportProgress
+// The progress window of every export: shown, not modal, while the export
+// runs, with the pre-generation bar, the file name, the time saved, the
+// percentage done, the remaining time and the output format. Captioned
+// "Make AVI" for the AVI export and with their own texts for the others.
+// Cancel and Esc stop the export at once; the close box asks first. Every
+// close calls the cancel action.
+class ExportProgressWindow : public QDialog, public ExportProgress
 {
     Q_OBJECT
 
 public:
     // fileName: the file being written; cancel: asks the export to stop.
-    AviProgressForm(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
-                    QWidget *parent, ProgressWindowTexts texts = aviProgressWindowTexts());
+    ExportProgressWindow(const QString &fileName, std::function<void()> cancel, Prompter &prompter,
+                         QWidget *parent, ProgressWindowTexts texts = aviProgressWindowTexts());
 
     // Shows the window, centred on its parent, with the bar black.
     void start();

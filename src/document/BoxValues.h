@@ -11,7 +11,7 @@
 namespace quillaby {
 
 // How the editor reads and compares the texts of its boxes. Every number is
-// read with ParseNumber, so "12,5" and "12.5" are both twelve and a half and
+// read with parseNumber, so "12,5" and "12.5" are both twelve and a half and
 // an empty box is 0.
 
 // Positions and sizes are accepted from 0 to 20000. The bounds are compared
