@@ -19,7 +19,7 @@ VideoFraction pixelAspect(const ProjectSettings &settings)
 
 QSize frameSizeOf(const VideoSize &size, const ProjectSettings &settings)
 {
-    return size.isDvd() ? QSize(ModelWidth, FrameHeight(settings)) : size.frame;
+    return size.isDvd() ? QSize(modelWidth, frameHeight(settings)) : size.frame;
 }
 
 OutputPage deliveryPage(const VideoSize &size, const ProjectSettings &settings)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VideoWriter.h"
+#include "model/Delivery.h"
 
 #include <QString>
 #include <optional>

@@ -112,6 +112,8 @@ struct StepCase
     QString text;
     // The entities announced; none for a change of the settings.
     std::vector<EntitySlot> changed;
+    // What a change of the settings touched.
+    SettingChanges settingsTouched = {};
 };
 
 class DocumentSteps : public DocumentTest, public ::testing::WithParamInterface<StepCase>
@@ -130,7 +132,7 @@ TEST_P(DocumentSteps, UndoGivesBackTheModelAndRedoRepeatsTheStep)
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(contentChanges, c.changed.empty() ? 0 : 1);
     EXPECT_EQ(settingsChanges, c.changed.empty() ? 1 : 0);
-    EXPECT_EQ(settingsChanged, c.changed.empty() ? SettingChanges(SettingChange::Format) : SettingChanges());
+    EXPECT_EQ(settingsChanged, c.settingsTouched);
 
     forget();
     document.undo();
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
-                 {}},
+                 {},
+                 SettingChange::Format},
         StepCase{"Delivery",
                  [](ProjectDocument &d) {
                      Delivery delivery;
@@ -196,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const ProjectSettings &) { return deliveryStepText(); });
                  },
                  QStringLiteral("Change Delivery"),
-                 {}}),
+                 {},
+                 SettingChange::Delivery}),
     [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)

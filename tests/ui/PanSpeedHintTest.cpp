@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "document/DeliveryEdit.h"
+#include "document/ProjectDocument.h"
 #include "model/DeliveryChoices.h"
 
 #include <QLabel>
@@ -118,7 +118,9 @@ TEST_F(PanSpeedHintTest, CountsAtTheDelivery)
 
     Delivery delivery;
     delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
-    chooseDelivery(form->document(), delivery);
+    form->document().changeSettings(
+        [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+        [](const ProjectSettings &) { return deliveryStepText(); });
     EXPECT_EQ(hint(), QStringLiteral("6.3 rows per frame: uneven (judder). Smooth:"));
     EXPECT_EQ(offers(),
               QStringList({QStringLiteral("66.667 px/s (6 rows)"), QStringLiteral("77.778 px/s (7 rows)")}));

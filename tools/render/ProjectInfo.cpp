@@ -21,7 +21,8 @@ namespace {
 // The smooth speeds listed: 1 to this many rows a frame.
 constexpr int listedSmoothSpeeds = 12;
 
-QString fractionText(VideoFraction fraction)
+// "numerator/denominator" of a frame rate or a pixel shape.
+template <typename Fraction> QString fractionText(Fraction fraction)
 {
     return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
 }
