@@ -150,6 +150,7 @@ CompositionResult Composer::compose(const ComposeOptions &options)
     result.scrollMaximum = result.modelHeight + 1;
     result.outputsEnabled = result.modelHeight > 0;
     result.pictureSizes = extent.pictureSizes;
+    result.rows = extent.rows;
     result.contentRows = extent.drawnSpans;
 
     if (!onPages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModelLayers.h"
 #include "PictureCache.h"
 #include "PictureDrawing.h"
 #include "ReusableImage.h"
@@ -37,6 +38,8 @@ struct CompositionResult
     // The drawn size of each picture with an image, by slot, at the
     // composition's stretch; 0 × 0 for the other slots.
     std::vector<DrawnSize> pictureSizes;
+    // The model rows of each shown text field, picture and shape, by slot.
+    DrawnRows rows;
     // The rows of every shown text field, picture and shape, at the composition's stretch.
     std::vector<RowSpan> contentRows;
 

@@ -28,6 +28,19 @@ OutputPage::OutputPage(const ProjectSettings &settings, QSize frameSize)
     m_ky = static_cast<double>(frameSize.height()) / m_viewHeight;
 }
 
+OutputPage OutputPage::forView(const ProjectSettings &settings, double pixelRatio)
+{
+    OutputPage page;
+    page.m_viewHeight = viewHeight(settings);
+    page.m_frameSize = QSize(static_cast<int>(std::lround(modelWidth * pixelRatio)),
+                             static_cast<int>(std::lround(page.m_viewHeight * pixelRatio)));
+    page.m_width = page.m_frameSize.width();
+    page.m_kx = static_cast<double>(page.m_width) / modelWidth;
+    page.m_ky = static_cast<double>(page.m_frameSize.height()) / page.m_viewHeight;
+    page.m_stretch = 1;
+    return page;
+}
+
 int OutputPage::frameTop(int position) const
 {
     return static_cast<int>(std::floor(position * m_ky + 0.5));

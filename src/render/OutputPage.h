@@ -19,6 +19,11 @@ class OutputPage
 public:
     OutputPage(const ProjectSettings &settings, QSize frameSize);
 
+    // The page of the view on a screen of a device pixel ratio: the view's 720
+    // × viewHeight model pixels, unstretched, at pixelRatio device pixels each
+    // (rounded to whole device pixels), without bars.
+    static OutputPage forView(const ProjectSettings &settings, double pixelRatio);
+
     QSize frameSize() const { return m_frameSize; }
     // The page's columns on the frame.
     int left() const { return m_left; }
@@ -26,6 +31,8 @@ public:
     int height() const { return m_frameSize.height(); }
     double kx() const { return m_kx; }
     double ky() const { return m_ky; }
+    // Model rows per frame (or view): viewHeight of the settings.
+    int viewRows() const { return m_viewHeight; }
     // The vertical stretch s of the DVD frame of the project's format.
     double stretch() const { return m_stretch; }
 
@@ -42,6 +49,8 @@ public:
     QTransform toTile(int firstRow) const;
 
 private:
+    OutputPage() = default;
+
     QSize m_frameSize;
     int m_left = 0;
     int m_width = 0;

@@ -3,6 +3,7 @@
 #include "BandCopy.h"
 #include "ColourConversion.h"
 #include "Geometry.h"
+#include "PageGuides.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -56,13 +57,23 @@ const QImage &TiledComposer::tile(int index)
     return m_tiles.emplace(index, composeTile(index)).first->second;
 }
 
+void TiledComposer::showPageGuides(Colour colour)
+{
+    m_pageGuides = colour;
+    m_tiles.clear();
+}
+
 QImage TiledComposer::composeTile(int index)
 {
     QImage image(m_page.width(), m_tileRows, formatFor(m_transparent));
     image.fill(m_transparent ? QRgb{0} : colourToRgb(m_background));
+    const int firstRow = index * m_tileRows;
+    if (m_pageGuides && !image.isNull()) {
+        drawScaledPageGuides(image, firstRow, m_extent.height, m_page.viewRows(), m_page.kx(), m_page.ky(),
+                             *m_pageGuides);
+    }
     if (m_extent.height <= 0 || image.isNull())
         return image;
-    const int firstRow = index * m_tileRows;
     // The model rows of the tile. A picture's rows count its drawn height,
     // which holds the stretch s: below 1 the rows fall short of its true
     // bottom, so the tile looks up that much further.

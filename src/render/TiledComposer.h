@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <map>
+#include <optional>
 
 namespace quillaby {
 
@@ -32,6 +33,10 @@ public:
     // model whatever happens to the caller's later) and measures it.
     TiledComposer(const CreditsModel &model, const OutputPage &page, ModelBackground background,
                   int tileRows = defaultTileRows);
+
+    // The tiles show the view's page guides in the colour (PageGuides.h), under
+    // the entities as the model image has them; tiles made before are made again.
+    void showPageGuides(Colour colour);
 
     const OutputPage &page() const { return m_page; }
     int modelHeight() const { return m_extent.height; }
@@ -64,6 +69,7 @@ private:
     PictureCache m_pictures;
     Extent m_extent;
     int m_height = 1;
+    std::optional<Colour> m_pageGuides;
     std::map<int, QImage> m_tiles;
 };
 

@@ -386,6 +386,8 @@ TEST_F(TextModes, ColourDialogStartsEditingOnlyForAnotherColourOrANewTextMode)
     press("cmdApply", EntityKind::TextMode);
     EXPECT_EQ(form->model().textModes[current(EntityKind::TextMode)].color, 0x0000FF);
 
+    // A new text mode prepared with no row selected (Cancel of New keeps it prepared).
+    list(EntityKind::TextMode)->setSelectedPosition(-1);
     press("cmdNew", EntityKind::TextMode);
     press("cmdCancel", EntityKind::TextMode);
     ASSERT_FALSE(editing(EntityKind::TextMode));

@@ -113,15 +113,48 @@ TEST_F(Workflow, NewTextFieldKeepsTheTextModeAndCancelReturnsToTheRememberedRow)
     EXPECT_EQ(current(EntityKind::TextField), second);
     EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("Second"));
     EXPECT_TRUE(button(QStringLiteral("cmdDelete_1"))->isEnabled());
+}
 
-    // From the first row (position 0) Cancel prepares an empty new text field instead.
+// Whatever row the entity stood on: the first one too, and one that another
+// step moved while the new entity was typed.
+TEST_F(Workflow, CancelOfANewEntityReturnsToTheEntityCurrentBeforeNew)
+{
+    startEditor();
+    const int first = addPanControl(QStringLiteral("100"), {{"txtVel", QStringLiteral("40")}});
+    addPanControl(QStringLiteral("300"), {{"txtVel", QStringLiteral("80")}});
+    pickRow(EntityKind::PanControl, 0);
+    ASSERT_EQ(current(EntityKind::PanControl), first);
+
+    press("cmdNew", EntityKind::PanControl);
+    EXPECT_EQ(box(QStringLiteral("txtV4"))->text(), QString());
+    type(QStringLiteral("txtVel"), QStringLiteral("55"));
+    press("cmdCancel", EntityKind::PanControl);
+    EXPECT_FALSE(editing(EntityKind::PanControl));
+    EXPECT_EQ(current(EntityKind::PanControl), first);
+    EXPECT_EQ(list(EntityKind::PanControl)->selectedPosition(), 0);
+    EXPECT_EQ(box(QStringLiteral("txtV4"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(box(QStringLiteral("txtVel"))->text(), QStringLiteral("40"));
+    EXPECT_TRUE(button(QStringLiteral("cmdDelete_4"))->isEnabled());
+
+    // The text field of row 0 goes to row 1 while a new one is typed.
+    addTextMode(QStringLiteral("Title"));
+    const int field = addTextField(QStringLiteral("100"), QStringLiteral("Title"), QStringLiteral("First"));
+    addTextField(QStringLiteral("200"), QStringLiteral("Title"), QStringLiteral("Second"));
     pickRow(EntityKind::TextField, 0);
     press("cmdNew", EntityKind::TextField);
-    type(QStringLiteral("txtText"), QStringLiteral("Third"));
+    TextField moved = form->model().textFields[field];
+    moved.v = 250;
+    form->document().storeEntity(field, moved);
     press("cmdCancel", EntityKind::TextField);
-    EXPECT_FALSE(editing(EntityKind::TextField));
+    EXPECT_EQ(current(EntityKind::TextField), field);
+    EXPECT_EQ(list(EntityKind::TextField)->selectedPosition(), 1);
+    EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("First"));
+
+    // Without a row selected at New, Cancel leaves the empty new entity.
+    list(EntityKind::TextField)->setSelectedPosition(-1);
+    press("cmdNew", EntityKind::TextField);
+    press("cmdCancel", EntityKind::TextField);
     EXPECT_EQ(current(EntityKind::TextField), 0);
-    EXPECT_EQ(list(EntityKind::TextField)->selectedPosition(), -1);
     EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QString());
 }
 

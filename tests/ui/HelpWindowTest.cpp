@@ -1,9 +1,12 @@
 #include "ui/help/HelpWindow.h"
 #include "EditorFixture.h"
+#include "QtPrinters.h"
 #include "RecordingPrompter.h"
 #include "ui/help/CompiledHelp.h"
 #include "ui/help/HelpBrowser.h"
+#include "ui/help/HelpPageStyle.h"
 #include "ui/help/HelpTopics.h"
+#include "ui/view/ViewPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +146,52 @@ TEST_F(Help, EveryTopicNumberOpensItsPageInOneWindow)
         EXPECT_EQ(panel(), 0);
     }
     EXPECT_EQ(helpWindowCount(), 1);
+}
+
+TEST_F(Help, TheWindowNamesItsControlsAndOpensWithinTheScreen)
+{
+    help.showContents();
+    EXPECT_EQ(unnamedControls(&window()), QStringList());
+    const QRect available = window().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window().geometry())) << window().width() << "x" << window().height();
+}
+
+// Under a dark colour scheme the pages take the scheme's colours; under a
+// light one they keep their own light page, which any scheme shows alike.
+TEST_F(Help, PagesReadOnADarkScheme)
+{
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    EXPECT_EQ(helpPageStyleFor(light), QString());
+
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Link, QColor(0x60, 0xa0, 0xff));
+    const QString style = helpPageStyleFor(dark);
+    EXPECT_TRUE(style.contains(QStringLiteral("background-color: #2a2a2a; color: #e0e0e0;")))
+        << style.toStdString();
+
+    help.showTopic(helpTopics::textModes);
+    HelpBrowser *browser = window().browser();
+    browser->setPalette(dark);
+    browser->reload();
+    QApplication::processEvents();
+    const QImage shown = browser->viewport()->grab().toImage();
+    // Most of the page is the scheme's base; its text is light on it.
+    int base = 0;
+    int lit = 0;
+    for (int y = 0; y < shown.height(); y += 2) {
+        for (int x = 0; x < shown.width(); x += 2) {
+            const QColor pixel = shown.pixelColor(x, y);
+            base += pixel == QColor(0x2a, 0x2a, 0x2a);
+            lit += pixel.lightness() > 160;
+        }
+    }
+    const int sampled = ((shown.height() + 1) / 2) * ((shown.width() + 1) / 2);
+    EXPECT_GT(base, sampled / 3);
+    EXPECT_GT(lit, sampled / 200);
 }
 
 TEST_F(Help, TheTopicTableHoldsEveryTopicOnce)
@@ -317,6 +367,13 @@ TEST(HelpFile, AMissingOrBrokenFileIsReportedByNameEachTime)
     EXPECT_EQ(help.window(), nullptr);
 }
 
+// The page of each editor tab.
+const std::pair<EntityKind, const char *> tabPages[] = {{EntityKind::TextMode, "text-modes.html"},
+                                                        {EntityKind::TextField, "text-fields.html"},
+                                                        {EntityKind::Picture, "pictures.html"},
+                                                        {EntityKind::Shape, "shapes.html"},
+                                                        {EntityKind::PanControl, "pan-controls.html"}};
+
 // The real main window with its editor and the real help.
 class HelpFromTheWindow : public EditorTest
 {
@@ -344,17 +401,52 @@ TEST_F(HelpFromTheWindow, F1TheHelpMenuAndTheTabsHelpButtonsOpenTheirPages)
     EXPECT_EQ(compiledHelp.window()->findChild<QTabWidget *>(QStringLiteral("helpPanels"))->currentIndex(),
               2);
 
-    const std::pair<EntityKind, const char *> tabs[] = {{EntityKind::TextMode, "text-modes.html"},
-                                                        {EntityKind::TextField, "text-fields.html"},
-                                                        {EntityKind::Picture, "pictures.html"},
-                                                        {EntityKind::Shape, "shapes.html"},
-                                                        {EntityKind::PanControl, "pan-controls.html"}};
-    for (const auto &[kind, expected] : tabs) {
+    for (const auto &[kind, expected] : tabPages) {
         showTab(kind);
         press("cmdHelp", kind);
         EXPECT_EQ(page(), QString::fromLatin1(expected));
     }
     EXPECT_EQ(helpWindowCount(), 1);
+    EXPECT_TRUE(prompter.empty());
+}
+
+// F1 opens the topic of the tab or the tool dialog where the focus is, as
+// its Help button does; elsewhere the contents, as the Help menu's F1.
+TEST_F(HelpFromTheWindow, F1OpensTheTopicOfTheFocusedTabOrDialog)
+{
+    startEditor();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto &[kind, expected] : tabPages) {
+        showTab(kind);
+        list(kind)->setFocus();
+        QTest::keyClick(list(kind), Qt::Key_F1);
+        ASSERT_NE(compiledHelp.window(), nullptr);
+        EXPECT_EQ(page(), QString::fromLatin1(expected));
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+    QPushButton *newShape = button(QStringLiteral("cmdNew_3"));
+    showTab(EntityKind::Shape);
+    newShape->setFocus();
+    QTest::keyClick(newShape, Qt::Key_F1);
+    EXPECT_EQ(page(), QStringLiteral("shapes.html"));
+
+    form->mainView()->setFocus();
+    QTest::keyClick(form->mainView(), Qt::Key_F1);
+    EXPECT_EQ(page(), QStringLiteral("index.html"));
+
+    dialogs.onExec = [this](QDialog &dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *inside = dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+        inside->setFocus();
+        QTest::keyClick(inside, Qt::Key_F1);
+        return int(QDialog::Rejected);
+    };
+    click(QStringLiteral("menuTO"));
+    EXPECT_EQ(page(), QStringLiteral("vertical-offset.html"));
     EXPECT_TRUE(prompter.empty());
 }
 

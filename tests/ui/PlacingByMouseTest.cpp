@@ -142,8 +142,11 @@ TEST_F(PlacingByMouse, TextModeDragSetsTheMarginsAroundTheDraggedColumns)
     EXPECT_EQ(boxText("txtH21"), QStringLiteral("420"));
     EXPECT_TRUE(editing(EntityKind::TextMode));
 
-    // The guides are drawn over the view, inverted, and leave the model and the band alone.
+    // The guides are drawn over the view, inverted, and leave the model and the band alone
+    // (seen here without the other marks of the view: the outline and the focus frame).
     EXPECT_EQ(view()->guides().lines, (QList<QLine>{QLine(100, 0, 100, 576), QLine(299, 0, 299, 576)}));
+    view()->setOverlaysShown(false);
+    view()->clearFocus();
     const QImage shown = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage band = view()->band();
     int inverted = 0;

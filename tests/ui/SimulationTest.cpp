@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -125,6 +126,39 @@ TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
               QStringList({"List1_4", buttonNames::simulation, "txtV4", buttonNames::panSpeedRefresh,
                            "txtPause", "txtVel", "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec", "chkHide_4",
                            "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
+}
+
+// By keyboard: Space on the button starts the roll and the focus stays on the
+// button, so the next Space ends it; Esc ends it from anywhere in the window.
+TEST_F(SimulationTest, TheButtonKeepsTheFocusAndEscEndsTheRoll)
+{
+    startFirstExample();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QPushButton *start = startButton();
+    start->setFocus(Qt::TabFocusReason);
+    form->setScrollPosition(0);
+    QTest::keyClick(start, Qt::Key_Space);
+    ASSERT_TRUE(simulation().isPlaying());
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    simulation().showNextPosition();
+    QTest::keyClick(start, Qt::Key_Space);
+    EXPECT_FALSE(simulation().isActive());
+    expectIdleAt(0);
+    EXPECT_FALSE(editing(EntityKind::PanControl));
+    EXPECT_EQ(QApplication::focusWidget(), start);
+
+    QTest::keyClick(start, Qt::Key_Space);
+    ASSERT_TRUE(simulation().isPlaying());
+    simulation().showNextPosition();
+    simulation().showNextPosition();
+    list(EntityKind::PanControl)->setFocus();
+    QTest::keyClick(list(EntityKind::PanControl), Qt::Key_Escape);
+    expectIdleAt(0);
+
+    // Outside a roll Esc does nothing of the kind.
+    QTest::keyClick(list(EntityKind::PanControl), Qt::Key_Escape);
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(SimulationTest, FirstExamplePlaysEveryPositionAndReturnsToTheStart)

@@ -101,14 +101,32 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
     QStringList bar;
     for (const QAction *item : form->menuBar()->actions())
         bar << item->text();
-    EXPECT_EQ(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Settings"),
-                                QStringLiteral("&Tools"), QStringLiteral("&Help")}));
-    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))),
-              QStringList({"&New", "&Open...", "&Save", "Save &As...", "-", "Import &Credits...", "-",
-                           "&Print Outline...", "-",
-                           "Make AV&I...", "Export &Video...", "Make &Frame BMP...", "Make Pan BMP...", "-",
-                           "", "", "", "", "-", "E&xit"}));
+    EXPECT_EQ(bar,
+              QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                           QStringLiteral("&Settings"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuFile"))), QStringList({"&New",
+                                                                               "&Open...",
+                                                                               "&Save",
+                                                                               "Save &As...",
+                                                                               "-",
+                                                                               "Import &Credits...",
+                                                                               "-",
+                                                                               "&Print Outline...",
+                                                                               "-",
+                                                                               "Make AV&I...",
+                                                                               "Export &Video...",
+                                                                               "Make &Frame BMP...",
+                                                                               "Make Pan BMP...",
+                                                                               "-",
+                                                                               "",
+                                                                               "",
+                                                                               "",
+                                                                               "",
+                                                                               "-",
+                                                                               "E&xit"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuEdit"))), QStringList({"&Undo", "&Redo"}));
+    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuView"))),
+              QStringList({"&Outline Selected Entity", "&Follow List Selection"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuSettings"))),
               QStringList({"Video &Format", "Aspect &Ratio", "&Background Color", "&AVI Background",
                            "Roll &Direction", "Separate &View Window"}));

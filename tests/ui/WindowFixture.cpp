@@ -2,10 +2,29 @@
 
 #include "FileBytes.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QTimer>
 
 namespace quillaby::testing {
+
+QStringList unnamedControls(QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        // Hidden on their own (not with a tab page that is not shown), the keyboard never reaches them.
+        if (control->window() != window || !(control->focusPolicy() & Qt::TabFocus) || control->isHidden())
+            continue;
+        // The text box inside a spin box or a choice hands its focus to that control, which is named.
+        if (control->focusProxy())
+            continue;
+        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << control->objectName() + QStringLiteral(" (") + control->metaObject()->className() +
+                           u')';
+    }
+    return unnamed;
+}
 
 void WindowTest::TearDown()
 {

@@ -80,6 +80,10 @@ public:
     std::vector<QString> calls;
 };
 
+// The controls of a window that the keyboard reaches (those of tab pages not
+// shown included) but assistive technology cannot name, as "objectName (class)".
+QStringList unnamedControls(QWidget *window);
+
 // The real main window on a settings file of its own in a temporary folder,
 // with scripted messages, dialogs and help, and a fake editor.
 class WindowTest : public ::testing::Test

@@ -1,6 +1,7 @@
 #include "ColourLabel.h"
 
 #include "render/ColourConversion.h"
+#include "ui/style/ReadableColours.h"
 
 #include <QApplication>
 
@@ -16,13 +17,17 @@ void ColourLabel::setColour(Colour colour)
 {
     m_colour = colour;
     setText(QString());
-    paintBackground(colourToQColor(colour));
+    const QColor shown = colourToQColor(colour);
+    paintBackground(shown);
+    setAccessibleDescription(
+        tr("red %1, green %2, blue %3").arg(shown.red()).arg(shown.green()).arg(shown.blue()));
 }
 
 void ColourLabel::setNoColour()
 {
     setText(noColourCaption);
     paintBackground(QApplication::palette().color(QPalette::Button));
+    setAccessibleDescription(tr("none"));
 }
 
 std::optional<Colour> ColourLabel::shownColour() const
@@ -34,9 +39,7 @@ std::optional<Colour> ColourLabel::shownColour() const
 
 void ColourLabel::paintBackground(const QColor &colour)
 {
-    QPalette shown = palette();
-    shown.setColor(QPalette::Window, colour);
-    setPalette(shown);
+    setOwnBackground(this, QPalette::Window, colour, false);
 }
 
 } // namespace quillaby

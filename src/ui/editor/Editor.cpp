@@ -10,13 +10,15 @@
 #include "TextModeTab.h"
 #include "document/ProjectDocument.h"
 #include "model/Prompter.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/style/MarkedTabs.h"
 
 #include <QTabWidget>
 
 namespace quillaby {
 
 Editor::Editor(EditorHost &host, QWidget *parent)
-    : m_host(host), m_context{host, {}}, m_tabs(new QTabWidget(parent)),
+    : m_host(host), m_context{host, {}}, m_tabs(new MarkedTabWidget(parent)),
       m_textFields(std::make_unique<TextFieldTab>(m_context)),
       m_textModes(std::make_unique<TextModeTab>(m_context)),
       m_pictures(std::make_unique<PictureTab>(m_context)), m_shapes(std::make_unique<ShapeTab>(m_context)),
@@ -26,8 +28,17 @@ Editor::Editor(EditorHost &host, QWidget *parent)
                                                                            m_panControls.get()}
 {
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setAccessibleName(QObject::tr("Editor"));
+    m_tabs->tabBar()->setAccessibleName(QObject::tr("Editor tabs"));
     for (EditorTab *tab : m_tabList)
         m_tabs->addTab(tab->page(), editorTabCaptions[static_cast<std::size_t>(tab->index())]);
+    // F1 on the tabs themselves opens the current tab's topic, as inside a tab.
+    const auto followTopic = [this](int index) {
+        if (index >= 0 && index < tabCount)
+            ContextHelp::setTopic(m_tabs, helpTopic(m_tabList[static_cast<std::size_t>(index)]->kind()));
+    };
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, m_tabs, followTopic);
+    followTopic(m_tabs->currentIndex());
     m_context.tracking.setOn(true);
 }
 

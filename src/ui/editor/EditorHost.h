@@ -33,6 +33,11 @@ public:
     // A tab went into or out of the edit state: the Vertical Offset item follows.
     virtual void editStateChanged() = 0;
 
+    // The entity a tab shows changed (the view outlines the current tab's).
+    virtual void currentEntityChanged() {}
+    // Whether selecting a row in a list brings its entity into view, as a double-click does.
+    virtual bool followsListSelection() const { return false; }
+
     // Apply and Delete do nothing while the simulation plays the roll.
     virtual bool isSimulationPlaying() const { return false; }
     // A "set by mouse" button of tabs 0 to 3 was pressed: the view fills that

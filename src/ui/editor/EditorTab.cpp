@@ -10,6 +10,7 @@
 #include "model/Prompter.h"
 #include "platform/desktop/HelpViewer.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/help/ContextHelp.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -42,6 +43,7 @@ void EditorTab::buildPage()
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("tabPage_%1").arg(index()));
+    ContextHelp::setTopic(m_page, helpTopic(m_kind));
     m_list = new EntityList(m_kind);
 
     const QString array = QStringLiteral("_%1").arg(index());
@@ -86,6 +88,7 @@ void EditorTab::connectControls()
     connect(m_help, &QPushButton::clicked, this, &EditorTab::showHelp);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &EditorTab::rowSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EditorTab::bringIntoView);
+    connect(m_list, &EntityList::revealRequested, this, &EditorTab::bringIntoView);
     connect(&host().document(), &ProjectDocument::changed, this, [this](EntityKind kind, int slot) {
         if (kind == m_kind)
             entityChanged(slot);
@@ -224,6 +227,14 @@ void EditorTab::chooseLabelColour(ColourLabel *label)
 
 // ---- Showing entities
 
+void EditorTab::setCurrentSlot(int slot)
+{
+    if (slot == m_currentSlot)
+        return;
+    m_currentSlot = slot;
+    host().currentEntityChanged();
+}
+
 void EditorTab::show(int slot)
 {
     if (slot > 0) {
@@ -236,15 +247,18 @@ void EditorTab::show(int slot)
 
 void EditorTab::rowSelected()
 {
-    if (tracking().isOn())
-        showSelectedRow();
+    if (!tracking().isOn())
+        return;
+    showSelectedRow();
+    if (host().followsListSelection())
+        bringIntoView();
 }
 
 void EditorTab::showSelectedRow()
 {
     const TrackingPause pause(tracking());
     // With no row selected (a Ctrl+click took the highlight away) there is no current entity.
-    m_currentSlot = std::max(m_list->selectedSlot(), 0);
+    setCurrentSlot(std::max(m_list->selectedSlot(), 0));
     // A row picked in the view may be selected while the tab edits; Delete waits for its end.
     if (!isEditing())
         m_delete->setEnabled(m_currentSlot > 0);
@@ -269,8 +283,9 @@ void EditorTab::selectFirstRow()
 
 void EditorTab::forgetCurrentEntity()
 {
-    m_currentSlot = 0;
+    setCurrentSlot(0);
     m_rowAtNew = 0;
+    m_slotAtNew = 0;
 }
 
 void EditorTab::showCurrentAgain()
@@ -307,12 +322,12 @@ void EditorTab::showChange(int slot)
 void EditorTab::selectNear(int position)
 {
     if (m_list->count() == 0) {
-        m_currentSlot = 0;
+        setCurrentSlot(0);
         return;
     }
     const TrackingPause pause(tracking());
     m_list->setSelectedPosition(std::clamp(position, 0, m_list->count() - 1));
-    m_currentSlot = m_list->selectedSlot();
+    setCurrentSlot(m_list->selectedSlot());
     show(m_currentSlot);
 }
 
@@ -339,8 +354,9 @@ void EditorTab::newEntity()
 {
     const TrackingPause pause(tracking());
     m_rowAtNew = m_list->selectedPosition();
+    m_slotAtNew = std::max(m_list->selectedSlot(), 0);
     m_list->setSelectedPosition(-1);
-    m_currentSlot = 0;
+    setCurrentSlot(0);
     show(0);
     setEditState(true);
     host().showStatus(newEntityStatusText(m_kind));
@@ -351,11 +367,14 @@ void EditorTab::cancel()
     setEditState(false);
     if (m_currentSlot > 0 && m_list->positionOf(m_currentSlot) >= 0) {
         selectAndShow(m_currentSlot);
+    } else if (m_slotAtNew > 0 && m_list->positionOf(m_slotAtNew) >= 0) {
+        // Back to the entity that was current before New, wherever its row stands now.
+        selectAndShow(m_slotAtNew);
     } else if (m_rowAtNew > 0 && m_rowAtNew < m_list->count()) {
         selectAndShow(m_list->slotAt(m_rowAtNew));
     } else {
         const TrackingPause pause(tracking());
-        m_currentSlot = 0;
+        setCurrentSlot(0);
         show(0);
     }
     host().showStatus(cancelledStatusText());
@@ -381,7 +400,7 @@ void EditorTab::apply()
             host().prompter().warning(CreditsModel::tableFullMessage(m_kind));
             return;
         }
-        m_currentSlot = *free;
+        setCurrentSlot(*free);
     }
     const int slot = m_currentSlot;
     host().document().storeEntity(slot, recordToStore());

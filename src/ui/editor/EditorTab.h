@@ -41,7 +41,8 @@ struct EditorContext
 // list and the buttons follow it, so that the tab edits exactly while its
 // Cancel button is enabled. currentSlot is the entity the boxes show (0: a
 // new entity, or none); rowAtNew the row that was selected when New was last
-// pressed.
+// pressed, and Cancel of the new entity goes back to the entity of that row,
+// wherever it stands.
 //
 // The kinds add their boxes and say how the boxes show, check and store an
 // entity. Apply and Delete are steps of the project's document; the list
@@ -151,6 +152,8 @@ protected:
 
 private:
     void buildPage();
+    // The entity the boxes show changed: the view's outline follows.
+    void setCurrentSlot(int slot);
     void enableControls(bool editing);
     void connectControls();
     // A click on a row: the selected row's entity becomes current and is shown.
@@ -178,6 +181,8 @@ private:
     bool m_editing = false;
     int m_currentSlot = 0;
     int m_rowAtNew = 0;
+    // The entity that was current when New was last pressed, 0 for none: Cancel returns to it.
+    int m_slotAtNew = 0;
     // Where the row of the last changed entity stood, -1 when it had none.
     int m_changedRowPosition = -1;
 };

@@ -1,7 +1,12 @@
 #include "EntityList.h"
 
+#include "TabCaptions.h"
 #include "model/EntityRows.h"
 #include "model/RowOrder.h"
+#include "ui/style/FocusMark.h"
+
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace quillaby {
 
@@ -42,6 +47,31 @@ EntityList::EntityList(EntityKind kind, QWidget *parent) : QListWidget(parent), 
     setFont(listFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    repaintOnFocusChange(this, viewport());
+    const int tab = static_cast<int>(kind);
+    setAccessibleName(editorTabCaptions[static_cast<std::size_t>(tab)]);
+    setAccessibleDescription(tr("Enter shows the selected entity in the view; Alt with the arrow keys, Page "
+                                "Up, Page Down, Home and End scrolls the view."));
+}
+
+void EntityList::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        drawFocusMark(painter, *this, viewport()->rect());
+    }
+}
+
+void EntityList::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && selectedPosition() >= 0) {
+        Q_EMIT revealRequested();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void EntityList::addRow(const CreditsModel &model, int slot)

@@ -14,6 +14,7 @@ class CreditsModel;
 // the order of the entities everywhere: by their text without regard to
 // letter case, rows of equal text by slot. At most one row is selected (highlighted);
 // Qt's current row may stand on a row without selecting it and means nothing here.
+// Enter on a row asks for its entity in the view; a frame shows the focus.
 class EntityList : public QListWidget
 {
     Q_OBJECT
@@ -43,6 +44,14 @@ public:
     int positionOf(int slot) const;
     // The slots of the rows in list order.
     std::vector<int> rowSlots() const;
+
+Q_SIGNALS:
+    // Enter on a row: its entity is to come into view, as a double-click brings it.
+    void revealRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     EntityKind m_kind;

@@ -70,6 +70,7 @@ PanSpeedHint::PanSpeedHint(QWidget *parent)
     for (std::size_t i = 0; i < m_offers.size(); ++i) {
         QPushButton *offer = m_offers[i];
         offer->setParent(this);
+        offer->setAccessibleName(tr("Smooth speed"));
         offer->hide();
         row->addWidget(offer);
         connect(offer, &QPushButton::clicked, this, [this, i] {

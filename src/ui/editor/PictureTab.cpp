@@ -55,6 +55,7 @@ PictureTab::PictureTab(EditorContext &context)
         pushButton(buttonNames::pictureFile, QStringLiteral("..."),
                    QStringLiteral(" Browse for the filename in the directory structure "));
     browseButton->setFixedWidth(browseButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
+    browseButton->setAccessibleName(tr("Browse for the picture file"));
     const OptionGroup layer =
         optionGroup(QStringLiteral("optLayer2"), QStringLiteral("layer"), wordsOf(layerWords()));
     m_layer = layer.options;

@@ -10,6 +10,7 @@
 #include "model/RecordWords.h"
 #include "settings/EditorDefaults.h"
 #include "ui/ButtonNames.h"
+#include "ui/style/NamedChoice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,10 +24,11 @@ namespace quillaby {
 
 namespace {
 
-QComboBox *shapeChoice(const QString &name, ShapeChoice entries, int characters)
+QComboBox *shapeChoice(const QString &name, ShapeChoice entries, int characters, const QString &chooses)
 {
     QComboBox *choice = choiceBox(name, QString(), characters);
     fillShapeChoice(*choice, entries);
+    nameChoice(*choice, chooses);
     return choice;
 }
 
@@ -40,10 +42,11 @@ ShapeTab::ShapeTab(EditorContext &context)
                   QStringLiteral(" Number of pixels from left corner to start of shape "), 5)),
       m_width(editBox(QStringLiteral("txtWidth3"), QStringLiteral(" The width of the shape "), 5)),
       m_height(editBox(QStringLiteral("txtHeight3"), QStringLiteral(" The height of the shape "), 5)),
-      m_type(shapeChoice(QStringLiteral("cbxShape"), ShapeChoice::Type, 13)),
-      m_drawMode(shapeChoice(QStringLiteral("cbxDrawMode"), ShapeChoice::DrawMode, 19)),
-      m_borderStyle(shapeChoice(QStringLiteral("cbxBorderStyle"), ShapeChoice::BorderStyle, 16)),
-      m_fillStyle(shapeChoice(QStringLiteral("cbxFillStyle"), ShapeChoice::FillStyle, 20)),
+      m_type(shapeChoice(QStringLiteral("cbxShape"), ShapeChoice::Type, 13, tr("Shape type"))),
+      m_drawMode(shapeChoice(QStringLiteral("cbxDrawMode"), ShapeChoice::DrawMode, 19, tr("Draw mode"))),
+      m_borderStyle(
+          shapeChoice(QStringLiteral("cbxBorderStyle"), ShapeChoice::BorderStyle, 16, tr("Border style"))),
+      m_fillStyle(shapeChoice(QStringLiteral("cbxFillStyle"), ShapeChoice::FillStyle, 20, tr("Fill style"))),
       m_borderWidth(
           editBox(QStringLiteral("txtBorderWidth"), QStringLiteral(" The thickness of the border line "), 5)),
       m_borderRounding(editBox(

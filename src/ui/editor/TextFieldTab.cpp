@@ -11,6 +11,7 @@
 #include "ui/ButtonNames.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/RowsEditor.h"
+#include "ui/style/NamedChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,8 @@ TextFieldTab::TextFieldTab(EditorContext &context)
     QPushButton *rows = pushButton(buttonNames::textRows, QStringLiteral("..."),
                                    QStringLiteral(" Edit the text in a multi-row editor "));
     rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
+    rows->setAccessibleName(tr("Edit the text row by row"));
+    nameChoice(*m_textModes, tr("Text mode"));
     QWidget *text = captioned(QStringLiteral("text"), m_text);
     addBoxRow(boxRow({captioned(QStringLiteral("V"), m_v),
                       captioned(QStringLiteral("text mode"), m_textModes), setByMouse, m_hide}));

@@ -29,8 +29,12 @@ namespace {
 QCheckBox *styleBox(int index)
 {
     static const std::array<const char *, 4> captions{"B", "I", "S", "U"};
+    const std::array<QString, 4> names{TextModeTab::tr("Bold"), TextModeTab::tr("Italic"),
+                                       TextModeTab::tr("Strikethrough"), TextModeTab::tr("Underline")};
     QCheckBox *box = checkBox(QStringLiteral("chkStyle_%1").arg(index),
                               QString::fromLatin1(captions[static_cast<std::size_t>(index)]));
+    // The caption is a letter in its style; the name says it in words.
+    box->setAccessibleName(names[static_cast<std::size_t>(index)]);
     QFont font = box->font();
     font.setBold(index == 0);
     font.setItalic(index == 1);
@@ -46,8 +50,10 @@ QLineEdit *fontDialogBox(const QString &name, int characters)
     QLineEdit *box = editBox(name, QString(), characters);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    // Shown on the window's colour, which the scheme gives a readable text colour.
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
     box->setPalette(palette);
     return box;
 }

@@ -5,6 +5,7 @@
 #include "motion/RollSpeed.h"
 #include "output/VideoGeometry.h"
 #include "render/Geometry.h"
+#include "ui/style/NamedChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +113,9 @@ VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent)
     m_judder->setObjectName(QStringLiteral("lblVideoJudder"));
     m_judder->setWordWrap(true);
 
+    nameChoice(*m_format, tr("Format"));
+    nameChoice(*m_size, tr("Frame size"));
+    nameChoice(*m_rate, tr("Frame rate"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Format:"), m_format);
     form->addRow(QStringLiteral("&Quality (CRF):"), m_quality);

@@ -1,5 +1,7 @@
 #include "HelpBrowser.h"
 
+#include "HelpPageStyle.h"
+
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 
@@ -18,7 +20,7 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore &engine, QWidget *parent)
     : QTextBrowser(parent), m_engine(engine)
 {
     setObjectName(QStringLiteral("helpBrowser"));
-    setAccessibleName(QStringLiteral("Help page"));
+    setAccessibleName(tr("Help page"));
     setOpenExternalLinks(false);
     setOpenLinks(true);
 }
@@ -33,6 +35,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
         return data;
     if (data.isEmpty() && type == QTextDocument::HtmlResource)
         return missingPageText(url);
+    if (type == QTextDocument::StyleSheetResource)
+        return QString::fromUtf8(data) + helpPageStyleFor(palette());
     return QString::fromUtf8(data);
 }
 

@@ -4,9 +4,12 @@
 #include "HelpCollection.h"
 #include "HelpTopics.h"
 #include "TopicChooser.h"
+#include "ui/style/MarkedTabs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -17,9 +20,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -32,6 +38,8 @@ constexpr int indexPanel = 1;
 constexpr int searchPanel = 2;
 
 const QString windowCaption = QStringLiteral("Quillaby Help");
+const QSize usualSize(1040, 700);
+constexpr int titleBarRoom = 32;
 
 QAction *addToolBarAction(QToolBar *toolBar, const QString &name, const QString &text,
                           QStyle::StandardPixmap icon, const QKeySequence &shortcut)
@@ -42,6 +50,34 @@ QAction *addToolBarAction(QToolBar *toolBar, const QString &name, const QString 
     action->setToolTip(text + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) +
                        QLatin1Char(')'));
     return action;
+}
+
+// Buttons that show only a picture (the search's paging and history arrows)
+// are named by their tooltips, as a sighted user learns them.
+void nameIconButtons(QWidget *root)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->accessibleName().isEmpty() && button->text().isEmpty())
+            button->setAccessibleName(button->toolTip());
+    }
+}
+
+// The search results page through with four arrow buttons, in this order,
+// that show nothing but their arrows; they get names and tooltips.
+void namePagingButtons(QWidget *results)
+{
+    const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
+    const QStringList names{HelpWindow::tr("First page of results"),
+                            HelpWindow::tr("Previous page of results"),
+                            HelpWindow::tr("Next page of results"), HelpWindow::tr("Last page of results")};
+    if (buttons.size() != names.size())
+        return;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (buttons[i]->accessibleName().isEmpty() && buttons[i]->text().isEmpty()) {
+            buttons[i]->setAccessibleName(names[i]);
+            buttons[i]->setToolTip(names[i]);
+        }
+    }
 }
 
 // Keys that move through the keyword list while the typing stays in the filter box.
@@ -59,12 +95,14 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     setWindowTitle(windowCaption);
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(1040, 700);
+    resize(usualSize);
 
     m_browser = new HelpBrowser(collection.engine(), this);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
-    m_panels = new QTabWidget(this);
+    m_panels = new MarkedTabWidget(this);
     m_panels->setObjectName(QStringLiteral("helpPanels"));
+    m_panels->setAccessibleName(tr("Help panels"));
+    m_panels->tabBar()->setAccessibleName(tr("Help panels"));
     m_panels->addTab(createContentsPanel(), QStringLiteral("&Contents"));
     m_panels->addTab(createIndexPanel(), QStringLiteral("&Index"));
     m_panels->addTab(createSearchPanel(), QStringLiteral("&Search"));
@@ -76,6 +114,7 @@ HelpWindow::HelpWindow(HelpCollection &collection, QWidget *parent)
     splitter->setSizes({280, 760});
     setCentralWidget(splitter);
     createToolBar();
+    nameIconButtons(this);
 }
 
 QWidget *HelpWindow::createContentsPanel()
@@ -168,6 +207,11 @@ QWidget *HelpWindow::createSearchPanel()
     query->setObjectName(QStringLiteral("helpSearchQuery"));
     QHelpSearchResultWidget *results = searchEngine->resultWidget();
     results->setObjectName(QStringLiteral("helpSearchResults"));
+    for (QLineEdit *box : query->findChildren<QLineEdit *>())
+        box->setAccessibleName(tr("Search for"));
+    for (QTextBrowser *list : results->findChildren<QTextBrowser *>())
+        list->setAccessibleName(tr("Search results"));
+    namePagingButtons(results);
     layout->addWidget(query);
     layout->addWidget(results, 1);
 
@@ -224,9 +268,27 @@ void HelpWindow::present()
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
     show();
     raise();
     activateWindow();
+}
+
+// The first time it opens, the window takes its usual size, or less on a
+// small screen (or with large display scaling), centred on the screen.
+void HelpWindow::placeOnScreen()
+{
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    // Room for the title bar and borders that the desktop adds.
+    const QSize room(available.width() * 9 / 10, available.height() * 9 / 10 - titleBarRoom);
+    resize(usualSize.boundedTo(room));
+    move(available.center() - QPoint(width() / 2, (height() + titleBarRoom) / 2));
 }
 
 void HelpWindow::pageChanged(const QUrl &url)

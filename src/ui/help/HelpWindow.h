@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeOnScreen();
     void createToolBar();
     QWidget *createContentsPanel();
     QWidget *createIndexPanel();
@@ -52,6 +53,7 @@ private:
     bool m_indexing = false;
     // A search asked for while the index is being built.
     bool m_searchPending = false;
+    bool m_placed = false;
 };
 
 } // namespace quillaby

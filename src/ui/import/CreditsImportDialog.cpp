@@ -1,6 +1,8 @@
 #include "CreditsImportDialog.h"
 
 #include "document/TextModeList.h"
+#include "model/RowOrder.h"
+#include "ui/style/NamedChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +102,8 @@ CreditsImportDialog::CreditsImportDialog(const CsvTable &table, const QString &f
     auto *modeForm = new QFormLayout;
     for (std::size_t part = 0; part < creditPartCount; ++part) {
         m_columns[part] = addColumnChoice(partNames[part], columns[part]);
+        nameChoice(*m_columns[part],
+                   tr("%1 column").arg(QString(partCaptions[part]).remove(u'&').remove(u':')));
         columnForm->addRow(partCaptions[part], m_columns[part]);
         m_modes[part] = addModeChoice(partNames[part], ImportOptions().modeIds[part], textModes);
         modeForm->addRow(modeCaptions[part], m_modes[part]);

@@ -1,5 +1,7 @@
 #include "FormColours.h"
 
+#include "ui/style/ReadableColours.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -7,10 +9,7 @@ namespace quillaby {
 
 void applyFormBackground(QWidget *widget)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, formBackgroundColour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    setOwnBackground(widget, QPalette::Window, formBackgroundColour, true);
 }
 
 } // namespace quillaby

@@ -14,6 +14,7 @@
 #include "platform/desktop/SystemPrinters.h"
 #include "project/ProjectWriter.h"
 #include "render/ColourConversion.h"
+#include "render/EntityAreas.h"
 #include "render/Geometry.h"
 #include "settings/NewProject.h"
 #include "settings/SeparateWindowPreference.h"
@@ -21,31 +22,42 @@
 #include "ui/export/BmpCommands.h"
 #include "ui/export/PrintOutlineCommand.h"
 #include "ui/export/VideoCommand.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/import/ImportCreditsCommand.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
+#include "ui/style/NamedChoice.h"
 #include "ui/tools/FitDurationCommand.h"
 #include "ui/tools/PictureTools.h"
 #include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
+#include "ui/view/SelectionOutline.h"
 #include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewBand.h"
+#include "ui/view/ViewKeys.h"
 #include "ui/view/ViewPicture.h"
 #include "ui/view/ViewScrollBar.h"
 #include "ui/view/WheelScroll.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace quillaby {
 
@@ -75,19 +87,22 @@ QLabel *createStatusLine(QWidget *parent)
 
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
-      m_composer(m_document.model()), m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
+      m_composer(m_document.model()), m_viewComposition(m_document.model(), m_composer),
+      m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
       m_fileDialog(services.dialogs, initialFileDialogName())
 {
     setObjectName(QStringLiteral("MainForm"));
+    // Before any control exists: assistive technology names choices by what they choose.
+    installNamedChoices();
     // Fixed size: it can be minimised but not maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(programPicture(64)));
 
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralWidget"));
+    auto *central = new QWidget;
+    central->setObjectName(QStringLiteral("windowContent"));
     applyFormBackground(central);
-    setCentralWidget(central);
+    createWindowScroller(central);
     m_status = createStatusLine(central);
     createViews(central);
     m_editor = services.createEditor(*this, central);
@@ -109,6 +124,26 @@ MainForm::MainForm(const MainFormServices &services)
 }
 
 MainForm::~MainForm() = default;
+
+// The window's parts lie in an area that scrolls only where the screen is
+// smaller than the window (display scaling on a small screen), so that
+// nothing is ever out of reach.
+void MainForm::createWindowScroller(QWidget *content)
+{
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("centralWidget"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    applyFormBackground(m_scroller);
+    applyFormBackground(m_scroller->viewport());
+    m_scroller->setWidget(content);
+    setCentralWidget(m_scroller);
+    // However the keyboard focus arrives (Tab, a shortcut, a click), its control comes into sight.
+    connect(qApp, &QApplication::focusChanged, m_scroller, [this](QWidget *, QWidget *now) {
+        if (now && m_scroller->widget()->isAncestorOf(now))
+            m_scroller->ensureWidgetVisible(now, 0, 0);
+    });
+}
 
 void MainForm::createViews(QWidget *central)
 {
@@ -212,7 +247,11 @@ void MainForm::connectToolsAndHelp()
     connect(m_editor->tabs(), &QTabWidget::currentChanged, this, [this] {
         m_mousePlacer->disarm();
         checkActivePicture();
+        // The outline shows the new tab's entity.
+        activeView()->update();
     });
+    // F1 opens the focused tab's topic; the menu's F1 opens the contents elsewhere.
+    new ContextHelp(m_help, this);
     connect(m_menus.helpContents, &QAction::triggered, this, [this] { m_help.showContents(); });
     connect(m_menus.gettingStarted, &QAction::triggered, this,
             [this] { m_help.showTopic(helpTopics::gettingStarted); });
@@ -269,6 +308,27 @@ void MainForm::connectViews()
     m_wheel = new WheelScroll(this, [this](int rotation) { scrollByWheel(rotation); });
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
+    m_selectionOutline = std::make_unique<SelectionOutline>([this] { return selectedEntityAreas(); });
+    for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
+        view->addOverlay(m_selectionOutline.get());
+        // A band drawn for another screen's pixel ratio is drawn anew.
+        connect(view, &ViewPicture::bandOutdated, this, &MainForm::repaintView);
+    }
+    connect(m_menus.outlineSelection, &QAction::toggled, this, [this] { activeView()->update(); });
+    m_scrollBar->setAccessibleName(tr("View position"));
+    m_separateView->scrollBar()->setAccessibleName(tr("View position"));
+    connectViewKeys();
+}
+
+// Over the views the keys scroll as they are; over the entity lists, whose
+// own keys move through their rows, with Alt held.
+void MainForm::connectViewKeys()
+{
+    m_viewKeys = new ViewKeyScroll([this](ViewStep step) { scrollByKey(step); }, this);
+    for (ViewPicture *view : {m_picture, m_separateView->picture()})
+        m_viewKeys->addScroller(view, Qt::NoModifier);
+    for (QListWidget *list : m_editor->tabs()->findChildren<QListWidget *>())
+        m_viewKeys->addScroller(list, ViewKeyScroll::listModifier);
 }
 
 void MainForm::createSimulation()
@@ -277,6 +337,19 @@ void MainForm::createSimulation()
     m_editor->addSimulationControls(frame);
     m_simulation = new Simulation(model(), m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
+    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_separateView)}) {
+        auto *key = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        key->setEnabled(false);
+        connect(key, &QShortcut::activated, this, &MainForm::endSimulation);
+        m_endSimulationKeys.push_back(key);
+    }
+}
+
+void MainForm::simulationActiveChanged()
+{
+    for (QShortcut *key : m_endSimulationKeys)
+        key->setEnabled(m_simulation->isActive());
+    updateEditMenu();
 }
 
 void MainForm::startUp()
@@ -339,9 +412,41 @@ void MainForm::layOutView()
     m_scrollBar->setGeometry(layout.scrollBar);
     m_editor->tabs()->setGeometry(layout.tabs);
     m_status->setGeometry(layout.status);
-    centralWidget()->setFixedSize(layout.client);
+    m_scroller->widget()->setFixedSize(layout.client);
+    fitToScreen();
+}
+
+void MainForm::fitToScreen()
+{
+    const QSize client = m_scroller->widget()->size();
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    setFixedSize(layout.client.width(), layout.client.height() + menuHeight);
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        m_scroller->setFixedSize(client);
+        setFixedSize(client.width(), client.height() + menuHeight);
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame = windowFrameExtent(*this);
+    const QSize room(available.width() - frame.width(), available.height() - frame.height() - menuHeight);
+    const QSize fitted = fittedClientSize(client, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_scroller->setFixedSize(fitted);
+    setFixedSize(fitted.width(), fitted.height() + menuHeight);
+    keepOnScreen(*this, available);
+}
+
+void MainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Shown, the window knows its frame and its screen; it follows the screen from now on.
+    fitToScreen();
+    if (QWindow *window = windowHandle(); window && !m_followsScreen) {
+        m_followsScreen = true;
+        connect(window, &QWindow::screenChanged, this, [this] {
+            fitToScreen();
+            repaintView();
+        });
+    }
 }
 
 void MainForm::contentChanged()
@@ -381,7 +486,9 @@ void MainForm::undoOrRedo(void (ProjectDocument::*step)())
 void MainForm::redraw()
 {
     // While the roll plays the view has the look of the video: no page guides.
-    applyComposition(m_composer.compose({.pageGuides = !m_simulation->isPlaying()}));
+    const bool pageGuides = !m_simulation->isPlaying();
+    applyComposition(m_composer.compose({.pageGuides = pageGuides}));
+    m_viewComposition.modelComposed(pageGuides);
     repaintView();
 }
 
@@ -401,9 +508,12 @@ void MainForm::repaintView()
     if (m_viewHeld)
         return;
     ViewPicture *view = activeView();
-    QImage &band = view->band(QSize(modelWidth, viewHeight(model().settings)));
-    m_bandPainter.draw(m_composer.modelImage(), scrollPosition(), model().settings, m_simulation->isPlaying(),
+    QImage &band = view->band(QSize(modelWidth, viewHeight(model().settings)), view->pixelRatio());
+    m_bandPainter.draw(m_viewComposition, scrollPosition(), model().settings, m_simulation->isPlaying(),
                        band);
+    view->setBandTop(scrollPosition());
+    // The roll plays as the video shows it, without marks.
+    view->setOverlaysShown(!m_simulation->isPlaying());
     view->repaint();
 }
 
@@ -438,6 +548,22 @@ void MainForm::scrollByWheel(int rotation)
         wheelScrollPosition(scrollPosition(), rotation, m_scrollBar->minimum(), m_scrollBar->maximum()));
 }
 
+void MainForm::scrollByKey(ViewStep step)
+{
+    setScrollPosition(steppedScrollPosition(scrollPosition(), step, viewHeight(model().settings),
+                                            m_scrollBar->minimum(), m_scrollBar->maximum()));
+}
+
+std::vector<QRect> MainForm::selectedEntityAreas() const
+{
+    if (!m_menus.outlineSelection->isChecked())
+        return {};
+    const auto kind = static_cast<EntityKind>(m_editor->tabs()->currentIndex());
+    if (kind < EntityKind::TextMode || kind > EntityKind::PanControl)
+        return {};
+    return entityAreas(model(), m_composer.lastResult(), kind, m_editor->currentSlot(kind));
+}
+
 void MainForm::setSeparateWindow(bool on)
 {
     m_settingsMenu->separateWindow()->setChecked(on);
@@ -460,6 +586,7 @@ void MainForm::outputFinished(const CompositionResult &viewComposition)
 {
     m_viewHeld = false;
     applyComposition(viewComposition);
+    m_viewComposition.modelComposed(true);
     repaintView();
 }
 
@@ -535,6 +662,18 @@ int MainForm::modelHeight() const
 void MainForm::setSeparateScrollBarEnabled(bool enabled)
 {
     m_separateView->scrollBar()->setEnabled(enabled);
+}
+
+void MainForm::currentEntityChanged()
+{
+    // The editor may show entities before the window has its menus.
+    if (m_settingsMenu)
+        activeView()->update();
+}
+
+bool MainForm::followsListSelection() const
+{
+    return m_menus.followSelection && m_menus.followSelection->isChecked();
 }
 
 void MainForm::editStateChanged()
@@ -628,6 +767,7 @@ void MainForm::projectReset()
     m_revealV = -1;
     layOutView();
     applyComposition(m_composer.compose(ComposeOptions::view()));
+    m_viewComposition.modelComposed(true);
     const int modelTop = m_composer.lastResult().modelTop;
     setScrollPosition(modelTop > loadScrollMargin ? modelTop - loadScrollMargin : 0);
     repaintView();

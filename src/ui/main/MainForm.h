@@ -4,6 +4,7 @@
 #include "ProjectWindow.h"
 #include "document/ProjectDocument.h"
 #include "render/Composer.h"
+#include "render/ViewComposition.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
 #include "ui/dialogs/FileDialog.h"
@@ -17,7 +18,9 @@
 #include <memory>
 
 class QLabel;
+class QScrollArea;
 class QScrollBar;
+class QShortcut;
 
 namespace quillaby {
 
@@ -35,8 +38,11 @@ class VerticalOffsetTool;
 class SeparateViewWindow;
 class SettingsMenu;
 class Simulation;
+class SelectionOutline;
+class ViewKeyScroll;
 class ViewPicture;
 class WheelScroll;
+enum class ViewStep;
 
 // What the main window works with besides itself.
 struct MainFormServices
@@ -123,6 +129,8 @@ public:
     int scrollPosition() const override;
     void setScrollPosition(int position) override;
     void editStateChanged() override;
+    void currentEntityChanged() override;
+    bool followsListSelection() const override;
     bool isSimulationPlaying() const override;
     void placeByMouse(int tab) override;
     void openCropTool() override;
@@ -130,6 +138,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // ProjectWindow
@@ -147,8 +156,9 @@ private:
     int viewPosition() const override { return scrollPosition(); }
     void moveView(int position) override { setScrollPosition(position); }
     void setSeparateScrollBarEnabled(bool enabled) override;
-    void simulationActiveChanged() override { updateEditMenu(); }
+    void simulationActiveChanged() override;
 
+    void createWindowScroller(QWidget *content);
     void createViews(QWidget *central);
     void connectDocument();
     void connectFileMenu();
@@ -159,6 +169,7 @@ private:
     void connectCreditsCommands();
     void createOffsetTool();
     void connectViews();
+    void connectViewKeys();
     void createSimulation();
     // Before an output and before another project replaces the model.
     void endSimulation();
@@ -178,10 +189,15 @@ private:
     void checkActivePicture();
     void applyComposition(const CompositionResult &result);
     void layOutView();
+    // The window as large as its parts, or as the screen leaves room for; the rest scrolls.
+    void fitToScreen();
     void setSeparateWindow(bool on);
     void clearViews();
     void scrollChanged(int position);
     void scrollByWheel(int rotation);
+    void scrollByKey(ViewStep step);
+    // The areas of the entity selected on the current tab, for the view's outline.
+    std::vector<QRect> selectedEntityAreas() const;
     void setBusy(bool busy);
     void showAbout();
 
@@ -190,10 +206,13 @@ private:
     HelpViewer &m_help;
     ProjectDocument m_document;
     Composer m_composer;
+    // What the view shows, at its screen's pixel ratio.
+    ViewComposition m_viewComposition;
     SettingsFile m_settingsFile;
     RecentFiles m_recentFiles;
     FileDialog m_fileDialog;
 
+    QScrollArea *m_scroller = nullptr;
     QLabel *m_status = nullptr;
     ViewPicture *m_picture = nullptr;
     QScrollBar *m_scrollBar = nullptr;
@@ -210,6 +229,10 @@ private:
     std::unique_ptr<ImportCreditsCommand> m_importCredits;
     std::unique_ptr<FitDurationCommand> m_fitDuration;
     WheelScroll *m_wheel = nullptr;
+    ViewKeyScroll *m_viewKeys = nullptr;
+    std::unique_ptr<SelectionOutline> m_selectionOutline;
+    // Esc in either window ends a playing roll.
+    std::vector<QShortcut *> m_endSimulationKeys;
     MousePlacer *m_mousePlacer = nullptr;
     std::unique_ptr<PictureTools> m_pictureTools;
     std::unique_ptr<VerticalOffsetTool> m_offsetTool;
@@ -225,6 +248,7 @@ private:
     bool m_askOnClose = true;
     // While an output's composition fills the model image, the view keeps its picture.
     bool m_viewHeld = false;
+    bool m_followsScreen = false;
 };
 
 } // namespace quillaby

@@ -63,6 +63,23 @@ void createEditMenu(QMenuBar *menuBar, MainMenus &menus)
     menus.redo->setEnabled(false);
 }
 
+// What the view shows besides the model; the choices hold for the session.
+void createViewMenu(QMenuBar *menuBar, MainMenus &menus)
+{
+    QMenu *view = menus.view = addMenu(menuBar, QStringLiteral("menuView"), QObject::tr("&View"));
+    menus.outlineSelection =
+        addMenuItem(view, QStringLiteral("menuOutlineSelection"), QObject::tr("&Outline Selected Entity"));
+    menus.outlineSelection->setCheckable(true);
+    menus.outlineSelection->setChecked(true);
+    menus.outlineSelection->setStatusTip(
+        QObject::tr("Frames the entity selected on the current tab in the view; outputs never show it."));
+    menus.followSelection =
+        addMenuItem(view, QStringLiteral("menuFollowSelection"), QObject::tr("&Follow List Selection"));
+    menus.followSelection->setCheckable(true);
+    menus.followSelection->setStatusTip(
+        QObject::tr("Brings each entity selected in a list into view, as a double-click on its row does."));
+}
+
 void createToolsMenu(QMenuBar *menuBar, MainMenus &menus)
 {
     QMenu *tools = menus.tools = addMenu(menuBar, QStringLiteral("menuTools"), QStringLiteral("&Tools"));
@@ -98,6 +115,7 @@ MainMenus createMainMenus(QMenuBar *menuBar, QMenu *settingsMenu)
     MainMenus menus;
     createFileMenu(menuBar, menus);
     createEditMenu(menuBar, menus);
+    createViewMenu(menuBar, menus);
     menuBar->addMenu(settingsMenu);
     createToolsMenu(menuBar, menus);
     createHelpMenu(menuBar, menus);

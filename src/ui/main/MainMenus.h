@@ -9,7 +9,7 @@ class QMenuBar;
 
 namespace quillaby {
 
-// The items of the File, Edit, Tools and Help menus. The Settings menu is SettingsMenu.
+// The items of the File, Edit, View, Tools and Help menus. The Settings menu is SettingsMenu.
 // The output commands and the tools are connected by the parts that carry them out.
 struct MainMenus
 {
@@ -30,6 +30,10 @@ struct MainMenus
     QMenu *edit = nullptr;
     QAction *undo = nullptr; // menuUndo
     QAction *redo = nullptr; // menuRedo
+
+    QMenu *view = nullptr;
+    QAction *outlineSelection = nullptr; // menuOutlineSelection: the view outlines the selected entity
+    QAction *followSelection = nullptr;  // menuFollowSelection: a list's selection comes into view
 
     QMenu *tools = nullptr;
     QAction *verticalOffset = nullptr;     // menuTO
@@ -52,7 +56,7 @@ struct MainMenus
     }
 };
 
-// Fills the menu bar: File and Edit, then the Settings menu given, then Tools and Help.
+// Fills the menu bar: File, Edit and View, then the Settings menu given, then Tools and Help.
 MainMenus createMainMenus(QMenuBar *menuBar, QMenu *settingsMenu);
 
 } // namespace quillaby

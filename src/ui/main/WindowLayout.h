@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace quillaby {
 
 // Window layout is given in twips; a pixel is 15 twips. Halves go to even.
@@ -32,5 +34,17 @@ struct SeparateViewLayout
     QSize client;
 };
 SeparateViewLayout separateViewLayout(int viewHeight);
+
+// The client area a window takes on a screen that leaves it `room`: all of
+// `client` where it fits; else as much as fits, the rest scrolling, with room
+// for the scroll bar (`scrollBar` pixels) that the other direction then needs.
+QSize fittedClientSize(QSize client, QSize room, int scrollBar);
+
+// How much the window's frame (title bar and borders) adds to its size; an
+// estimate while the window has not been shown.
+QSize windowFrameExtent(const QWidget &window);
+
+// Moves the window so that its frame lies within the area, as far as it can.
+void keepOnScreen(QWidget &window, const QRect &area);
 
 } // namespace quillaby

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillaby {
 
@@ -108,6 +109,7 @@ void Simulation::start()
     setState(State::Planning);
     m_planner.simStartPosition = m_host.viewPosition();
     setBusy(true);
+    m_buttonHadFocus = m_frame.button()->hasFocus();
     m_frame.button()->setEnabled(false);
     m_host.setSeparateScrollBarEnabled(false);
     QCoreApplication::processEvents();
@@ -132,7 +134,7 @@ void Simulation::start()
 void Simulation::abandonPlanning()
 {
     m_frame.progress()->fill(0);
-    m_frame.button()->setEnabled(true);
+    enableButton();
     m_host.setSeparateScrollBarEnabled(true);
     setBusy(false);
     setState(State::Idle);
@@ -145,7 +147,7 @@ void Simulation::nothingToSimulate()
     m_prompter.warning(QStringLiteral("Current position is beyond the scope of the last pan control, thus "
                                       "there is nothing to simulate."));
     m_frame.showPlaying(false);
-    m_frame.button()->setEnabled(true);
+    enableButton();
     m_host.setSeparateScrollBarEnabled(true);
     setState(State::Idle);
     m_host.moveView(m_planner.simStartPosition);
@@ -157,7 +159,7 @@ void Simulation::play(double frameRate)
     setState(State::Playing);
     m_host.redraw();
     m_frame.progress()->fill(100);
-    m_frame.button()->setEnabled(true);
+    enableButton();
     m_frame.showPlaying(true);
     m_playIndex = 0;
     m_timer->setInterval(simulationInterval(frameRate));
@@ -198,6 +200,15 @@ void Simulation::stop()
     m_host.moveView(m_planner.simStartPosition);
     setBusy(false);
     setState(State::Idle);
+}
+
+// Disabled while planning, the button lost the focus it had: it takes it
+// back, so that the next Space ends the roll instead of typing elsewhere.
+void Simulation::enableButton()
+{
+    m_frame.button()->setEnabled(true);
+    if (std::exchange(m_buttonHadFocus, false))
+        m_frame.button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Simulation::setState(State state)

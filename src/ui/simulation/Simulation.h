@@ -75,6 +75,7 @@ private:
     void stop();
     bool insideRoll(std::int32_t position) const;
     void setBusy(bool busy);
+    void enableButton();
     void setState(State state);
 
     const CreditsModel &m_model;
@@ -88,6 +89,8 @@ private:
     // The direction the roll was planned in; a change of the setting waits for the next start.
     bool m_reverse = false;
     bool m_busyCursor = false;
+    // The start button had the keyboard focus when planning disabled it.
+    bool m_buttonHadFocus = false;
 };
 
 } // namespace quillaby

@@ -1,6 +1,7 @@
 #include "ToolButtons.h"
 
 #include "platform/desktop/HelpViewer.h"
+#include "ui/help/ContextHelp.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -34,6 +35,8 @@ ToolButtons createToolButtons(QDialog *dialog, const QString &closeCaption, Help
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(helpButton, &QPushButton::clicked, dialog,
                      [&help, helpTopic] { help.showTopic(helpTopic); });
+    // F1 opens the same topic.
+    ContextHelp::setTopic(dialog, helpTopic);
     return made;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace quillaby {
 
@@ -26,10 +27,24 @@ ToolPictureArea::ToolPictureArea(QWidget *parent) : QWidget(parent)
 
 void ToolPictureArea::showPicture(const QImage &picture, QSize displaySize)
 {
-    m_shown = picture.scaled(displaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .convertToFormat(QImage::Format_RGB32);
+    m_picture = picture;
+    m_displaySize = displaySize;
+    m_shown = QImage();
     setFixedSize(displaySize);
     update();
+}
+
+const QImage &ToolPictureArea::shownPicture() const
+{
+    const double ratio = devicePixelRatioF();
+    if (m_shown.isNull() || m_shown.devicePixelRatio() != ratio) {
+        const QSize pixels(static_cast<int>(std::lround(m_displaySize.width() * ratio)),
+                           static_cast<int>(std::lround(m_displaySize.height() * ratio)));
+        m_shown = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+        m_shown.setDevicePixelRatio(ratio);
+    }
+    return m_shown;
 }
 
 void ToolPictureArea::setMarks(std::function<void(QPainter &)> draw)
@@ -40,7 +55,7 @@ void ToolPictureArea::setMarks(std::function<void(QPainter &)> draw)
 
 QImage ToolPictureArea::shownImage() const
 {
-    QImage shown = m_shown;
+    QImage shown = shownPicture();
     if (m_marks)
         invertWhereDrawn(shown, m_marks);
     return shown;

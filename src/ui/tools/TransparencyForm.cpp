@@ -5,6 +5,7 @@
 #include "TypedNumber.h"
 #include "platform/desktop/HelpViewer.h"
 #include "render/ColourConversion.h"
+#include "ui/style/ReadableColours.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -122,12 +123,9 @@ void TransparencyForm::optionSelected(int option)
 
 void TransparencyForm::showSample()
 {
-    QPalette shown = m_sample->palette();
     const QColor colour =
         specifiesColour() ? colourToQColor(m_colour) : QApplication::palette().color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        shown.setColor(group, QPalette::Base, colour);
-    m_sample->setPalette(shown);
+    setOwnBackground(m_sample, QPalette::Base, colour, false);
     m_sample->setText(specifiesColour() ? QString() : QStringLiteral("X"));
 }
 

@@ -8,6 +8,8 @@ void invertWhereDrawn(QImage &image, const std::function<void(QPainter &)> &draw
 {
     // Inverting stroke by stroke would put crossing or coinciding strokes back to the picture.
     QImage mask(image.size(), QImage::Format_Alpha8);
+    // The marks are drawn in the image's logical pixels, at its own resolution.
+    mask.setDevicePixelRatio(image.devicePixelRatio());
     mask.fill(0);
     {
         QPainter painter(&mask);

@@ -1,34 +1,27 @@
 #include "ViewBand.h"
 
 #include "render/BandCopy.h"
-#include "render/ColourConversion.h"
 #include "render/Geometry.h"
+#include "render/ViewComposition.h"
 
 namespace quillaby {
 
-void drawViewBand(const QImage &modelImage, int top, Colour background, QImage &target)
-{
-    // A band inside the model image covers the whole target; only one past its ends needs the fill.
-    const bool inside = top >= 0 && static_cast<qint64>(top) + target.height() <= modelImage.height() &&
-                        modelImage.width() >= target.width();
-    if (!inside)
-        target.fill(colourToRgb(background));
-    copyBand(modelImage, top, target);
-}
-
-void ViewBandPainter::draw(const QImage &modelImage, int top, const ProjectSettings &settings,
+void ViewBandPainter::draw(ViewComposition &composition, int top, const ProjectSettings &settings,
                            bool simulationLook, QImage &target)
 {
-    const Colour background = backgroundColour(settings);
     if (simulationLook && settings.aviBackgroundMode == AviBackground::Picture) {
         const QImage &picture = backdrop(settings, target.size());
         // A picture that could not be decoded leaves the plain look, as in the video.
         if (!picture.isNull()) {
-            copyBandKeyed(modelImage, top, background, picture, target);
+            if (m_plain.size() != target.size())
+                m_plain = QImage(target.size(), QImage::Format_RGB32);
+            m_plain.setDevicePixelRatio(target.devicePixelRatio());
+            composition.drawBand(top, m_plain);
+            copyBandKeyed(m_plain, 0, backgroundColour(settings), picture, target);
             return;
         }
     }
-    drawViewBand(modelImage, top, background, target);
+    composition.drawBand(top, target);
 }
 
 const QImage &ViewBandPainter::backdrop(const ProjectSettings &settings, QSize size)
