@@ -16,6 +16,7 @@
 #include "output/VideoGeometry.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -120,7 +121,8 @@ TEST_F(JudderMeterVideo, ExportedFramesMoveAsPlanned)
     }
 }
 
-// Measures every frame an export hands over, as it comes: the shift from the frame before.
+// Measures every frame an export hands over, as it comes: the shift from the frame before,
+// and whether the frame is bare (one colour all over, so that no shift can be told).
 class MeasuredFrames : public FrameOutput
 {
 public:
@@ -129,49 +131,109 @@ public:
         RowProfile now(frame);
         shifts.push_back(before ? before->shiftTo(now, 64) : std::nullopt);
         before = std::move(now);
+        bare.push_back(isBare(frame));
         return true;
+    }
+
+    // A pair of frames moves as planned: by the step, or by no shift one can tell when one
+    // of the two is bare.
+    bool movesBy(std::size_t index, int step) const
+    {
+        if (shifts[index] == step)
+            return true;
+        return !shifts[index] && (bare[index] || bare[index - 1]);
     }
 
     std::optional<RowProfile> before;
     std::vector<std::optional<int>> shifts;
+    std::vector<bool> bare;
+
+private:
+    static bool isBare(const QImage &frame)
+    {
+        const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = rgb.pixel(0, 0);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            if (std::any_of(row, row + rgb.width(), [first](QRgb pixel) { return pixel != first; }))
+                return false;
+        }
+        return true;
+    }
 };
 
-// The demo made to last a minute at 1920 × 1080 and 25 frames a second: 1500 frames, and in
-// each constant stretch every frame moves by the same whole rows.
-TEST(JudderMeter, TheDemoFittedToAMinuteAt1080pMovesEvenly)
+// The demo made to last a target at a delivery: the frames the target asks for (to one
+// frame), and in each constant stretch every frame, measured from the pictures, moves by
+// the same whole rows. Rows are those of the delivery: 1080 or 720 rows a frame, and the
+// DVD frame of the project's format and aspect composed at its own size.
+TEST(JudderMeter, TheDemoFittedToADurationMovesEvenly)
 {
-    CreditsModel model;
-    RecordingPrompter prompter;
-    ASSERT_EQ(readProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model, prompter),
-              ReadOutcome::Read);
-    Composer composer(model);
-    const CompositionResult view = composer.compose(ComposeOptions::view());
-    Delivery delivery;
-    delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
-    delivery.rate = videoRateOfKey(QStringLiteral("25"));
-    FitRequest request;
-    request.targetSeconds = 60;
-    request.timing = deliveryTiming(delivery, model.settings);
-    const auto fitted = fitRollToDuration({model, view.modelHeight, view.contentRows}, request);
-    ASSERT_TRUE(std::holds_alternative<FitResult>(fitted));
-    applyFit(model, std::get<FitResult>(fitted));
-    const int modelHeight = composer.compose(ComposeOptions::view()).modelHeight;
+    const struct
+    {
+        double seconds;
+        VideoFormat format;
+        AspectRatio ratio;
+        const char *size;
+        const char *rate; // none: the rate of the project's format
+        FitBy by;
+    } cases[] = {
+        {60, VideoFormat::Pal, AspectRatio::SixteenNine, "1920x1080", "25", FitBy::Gaps},
+        {30, VideoFormat::Pal, AspectRatio::SixteenNine, "1920x1080", "25", FitBy::Hold},
+        {90, VideoFormat::Pal, AspectRatio::FourThree, "DVD", nullptr, FitBy::Gaps},
+        {60, VideoFormat::Ntsc, AspectRatio::SixteenNine, "DVD", nullptr, FitBy::Gaps},
+        {30, VideoFormat::Ntsc, AspectRatio::FourThree, "1280x720", "29.97", FitBy::Hold},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.seconds << " s at " << c.size << (c.rate ? " " : "") << (c.rate ? c.rate : "")
+                     << ", format " << static_cast<int>(c.format) << ", aspect "
+                     << static_cast<int>(c.ratio));
+        CreditsModel model;
+        RecordingPrompter prompter;
+        ASSERT_EQ(readProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model, prompter),
+                  ReadOutcome::Read);
+        model.settings.choose(c.format);
+        model.settings.choose(c.ratio);
+        Composer composer(model);
+        const CompositionResult view = composer.compose(ComposeOptions::view());
+        Delivery delivery;
+        delivery.size = *videoSizeOfKey(QString::fromLatin1(c.size));
+        if (c.rate)
+            delivery.rate = videoRateOfKey(QString::fromLatin1(c.rate));
+        FitRequest request;
+        request.targetSeconds = c.seconds;
+        request.by = c.by;
+        request.timing = deliveryTiming(delivery, model.settings);
+        const auto fitted = fitRollToDuration({model, view.modelHeight, view.contentRows}, request);
+        ASSERT_TRUE(std::holds_alternative<FitResult>(fitted));
+        applyFit(model, std::get<FitResult>(fitted));
+        const int modelHeight = composer.compose(ComposeOptions::view()).modelHeight;
 
-    MeasuredFrames frames;
-    RecordingExportProgress progress;
-    RollExport exporter(model, composer, prompter, ModelBackground::Colour,
-                        {frameSizeOf(delivery.size, model.settings), 25});
-    ASSERT_EQ(exporter.run(frames, progress).outcome, ExportOutcome::Completed);
-    ASSERT_EQ(frames.shifts.size(), 1500u);
+        MeasuredFrames frames;
+        RecordingExportProgress progress;
+        RollExport exporter(model, composer, prompter, ModelBackground::Colour,
+                            {frameSizeOf(delivery.size, model.settings), request.timing.framerate});
+        ASSERT_EQ(exporter.run(frames, progress).outcome, ExportOutcome::Completed);
+        const double wanted = c.seconds * request.timing.framerate;
+        EXPECT_NEAR(static_cast<double>(frames.shifts.size()), wanted, 1.0);
 
-    const RollPlan plan = planRoll(model, modelHeight, request.timing);
-    ASSERT_FALSE(plan.stretches.empty());
-    for (const ConstantStretch &stretch : plan.stretches) {
-        std::set<std::optional<int>> seen;
-        for (std::int32_t i = std::max(1, stretch.first); i < stretch.first + stretch.count; ++i)
-            seen.insert(frames.shifts[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(seen, std::set<std::optional<int>>{static_cast<int>(stretch.step)})
-            << "frames " << stretch.first << " to " << stretch.first + stretch.count - 1;
+        const RollPlan plan = planRoll(model, modelHeight, request.timing);
+        ASSERT_FALSE(plan.stretches.empty());
+        for (const ConstantStretch &stretch : plan.stretches) {
+            int measured = 0;
+            std::vector<std::int32_t> uneven;
+            for (std::int32_t i = std::max(1, stretch.first); i < stretch.first + stretch.count; ++i) {
+                const auto index = static_cast<std::size_t>(i);
+                if (!frames.movesBy(index, static_cast<int>(stretch.step)))
+                    uneven.push_back(i);
+                measured += frames.shifts[index] ? 1 : 0;
+            }
+            EXPECT_TRUE(uneven.empty())
+                << uneven.size() << " frames of the stretch " << stretch.first << " to "
+                << stretch.first + stretch.count - 1 << " move otherwise, the first "
+                << (uneven.empty() ? 0 : uneven.front());
+            EXPECT_GT(measured, stretch.count / 2) << "stretch from frame " << stretch.first;
+        }
     }
 }
 
