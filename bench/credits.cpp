@@ -46,7 +46,9 @@ void importLongCrewList(benchmark::State &state)
 }
 BENCHMARK(importLongCrewList)->Unit(benchmark::kMillisecond);
 
-// Twenty segments over 12000 rows, fitted to ten minutes (15000 frames at 25 per second).
+// Twenty segments over 12000 rows with blocks of credits 100 rows apart, fitted to ten
+// minutes at 1920 x 1080 and 25 frames a second (15000 frames), the time left over by whole
+// rows a frame in the gaps.
 void fitLongRoll(benchmark::State &state)
 {
     CreditsModel model;
@@ -59,9 +61,15 @@ void fitLongRoll(benchmark::State &state)
         pan.dec = 1;
         model.panControls.store(slot, pan);
     }
+    std::vector<RowSpan> content;
+    for (int top = 500; top < 12600; top += 300)
+        content.push_back({top, top + 200});
+    FitRequest request;
+    request.targetSeconds = 600;
+    request.timing = {25, RowUnit::outputRows(2.25)};
     double seconds = 0;
     for (auto _ : state) {
-        const auto fitted = fitRollToDuration(model, 12600, {600, true, 25, 1});
+        const auto fitted = fitRollToDuration({model, 12600, content}, request);
         seconds = std::get<FitResult>(fitted).duration.seconds;
     }
     state.counters["seconds"] = seconds;

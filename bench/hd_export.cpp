@@ -9,6 +9,7 @@
 // H.264 export included.
 #include "LongRoll.h"
 #include "OffscreenMain.h"
+#include "model/DeliveryChoices.h"
 #include "output/RollExport.h"
 #include "output/VideoExport.h"
 
@@ -61,11 +62,11 @@ void exportH264(benchmark::State &state, const QString &sizeKey)
         return;
     }
     SilentExportProgress progress;
-    VideoExportOptions options;
-    options.size = *videoSizeOfKey(sizeKey);
+    Delivery delivery;
+    delivery.size = *videoSizeOfKey(sizeKey);
     std::int64_t frames = 0;
     for (auto _ : state) {
-        VideoExport exporter(roll.model, roll.composer, roll.prompter, options);
+        VideoExport exporter(roll.model, roll.composer, roll.prompter, delivery);
         const ExportResult result = exporter.run(roll.folder.filePath(QStringLiteral("long.mp4")), progress);
         if (!result.saved()) {
             state.SkipWithError("the export failed");

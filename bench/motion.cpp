@@ -45,15 +45,19 @@ CreditsModel hundredSegments()
     return model;
 }
 
-void planRoll(benchmark::State &state, const CreditsModel &model, int modelHeight)
+void planRoll(benchmark::State &state, const CreditsModel &model, int modelHeight,
+              RowUnit unit = RowUnit::modelRows())
 {
     NoPrompts prompter;
     SilentProgress progress;
-    MotionPlanner planner(model, prompter);
+    MotionPlanner planner(model, prompter, unit);
     for (auto _ : state)
-        benchmark::DoNotOptimize(planner.MainFrameGen2(25, 1, modelHeight, progress));
+        benchmark::DoNotOptimize(planner.plan(25, unit.perModelRow, modelHeight, progress));
     state.counters["positions"] = planner.positionCount();
 }
+
+// The frames of a 16:9 page at 3840 x 2160: 4.5 output rows a model row.
+const RowUnit uhdRows = RowUnit::outputRows(2160.0 / 480);
 
 void planOneLongRoll(benchmark::State &state)
 {
@@ -66,6 +70,19 @@ void planHundredSegments(benchmark::State &state)
     planRoll(state, hundredSegments(), 30300);
 }
 BENCHMARK(planHundredSegments)->Unit(benchmark::kMicrosecond);
+
+// The longest rolls planned in the output rows of 3840 x 2160: 30000 positions each.
+void planOneLongRollAt4k(benchmark::State &state)
+{
+    planRoll(state, oneLongRoll(), 29950, uhdRows);
+}
+BENCHMARK(planOneLongRollAt4k)->Unit(benchmark::kMicrosecond);
+
+void planHundredSegmentsAt4k(benchmark::State &state)
+{
+    planRoll(state, hundredSegments(), 30300, uhdRows);
+}
+BENCHMARK(planHundredSegmentsAt4k)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace quillaby {
 
@@ -158,14 +159,26 @@ Edit importCreditsEdit(const CreditsModel &model, const ImportPlan &plan,
     return edit;
 }
 
-Edit fitPanSpeedsEdit(const CreditsModel &model, const std::vector<PanSpeed> &speeds)
+Edit fitRollEdit(const CreditsModel &model, const FitResult &fit)
 {
+    CreditsModel after = model;
+    applyFit(after, fit);
+    std::vector<std::pair<EntityKind, int>> touched;
+    for (const PanSpeed &speed : fit.after)
+        touched.emplace_back(EntityKind::PanControl, speed.slot);
+    for (const EntityMove &move : fit.moves)
+        touched.emplace_back(move.kind, move.slot);
+    if (fit.hold)
+        touched.emplace_back(EntityKind::PanControl, fit.hold->slot);
+
     Edit edit{QStringLiteral("Fit Roll to Duration"), {}, std::nullopt};
-    for (const PanSpeed &speed : speeds) {
-        if (!model.panControls.isLive(speed.slot))
+    std::vector<std::pair<EntityKind, int>> done;
+    for (const auto &[kind, slot] : touched) {
+        if (std::find(done.begin(), done.end(), std::pair(kind, slot)) != done.end())
             continue;
-        edit.changes.push_back({EntityKind::PanControl, speed.slot,
-                                EntityRecord(withSpeed(model.panControls[speed.slot], speed))});
+        done.emplace_back(kind, slot);
+        if (std::optional<EntityRecord> record = recordAt(after, kind, slot))
+            edit.changes.push_back({kind, slot, std::move(record)});
     }
     return edit;
 }

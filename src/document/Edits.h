@@ -54,9 +54,11 @@ std::variant<CreditsUpdate, QString> updateCreditsEdit(const CreditsModel &model
 std::variant<CreditsUpdate, QString> updateLinkedCreditsEdit(const CreditsModel &model,
                                                              TextModeMetrics &fonts);
 
-// "Fit Roll to Duration": each pan control with its fitted velocity,
-// acceleration and deceleration.
-Edit fitPanSpeedsEdit(const CreditsModel &model, const std::vector<PanSpeed> &speeds);
+// "Fit Roll to Duration": what each entity the fit changes becomes: the pan
+// controls with their fitted velocity, acceleration and deceleration, the entities
+// below the grown gaps moved down, the pan control that holds the end (a new one, or
+// one that rests longer). The fit comes from fitRollToDuration on this model.
+Edit fitRollEdit(const CreditsModel &model, const FitResult &fit);
 
 // "Vertical Offset": each live entity moved to its new row.
 Edit moveEntitiesEdit(const CreditsModel &model, const std::vector<EntityMove> &moves);

@@ -51,6 +51,14 @@ bool ProjectSettings::specifyAviBackground(const QString &path, const QImage &im
     return true;
 }
 
+bool ProjectSettings::choose(const Delivery &value)
+{
+    if (delivery == value)
+        return false;
+    delivery = value;
+    return true;
+}
+
 SettingChanges changedSettings(const ProjectSettings &before, const ProjectSettings &after)
 {
     SettingChanges changes;
@@ -61,6 +69,7 @@ SettingChanges changedSettings(const ProjectSettings &before, const ProjectSetti
                                                       before.avibackground != after.avibackground ||
                                                       before.aviBackgroundImage != after.aviBackgroundImage);
     changes.setFlag(SettingChange::Direction, before.direction != after.direction);
+    changes.setFlag(SettingChange::Delivery, before.delivery != after.delivery);
     return changes;
 }
 

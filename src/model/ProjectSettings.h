@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Delivery.h"
+
 #include <QFlags>
 #include <QImage>
 #include <QString>
@@ -55,6 +57,9 @@ struct ProjectSettings
     QString avibackground;
     QImage aviBackgroundImage;
     Direction direction = Direction::Normal;
+    // What the project is delivered as; none for a project that never chose one, which
+    // is delivered as deliveryOf (DeliveryChoices.h) says and saved as before.
+    std::optional<Delivery> delivery;
 
     bool choose(VideoFormat value);
     bool choose(AspectRatio value);
@@ -67,6 +72,9 @@ struct ProjectSettings
     // and mode 2 is chosen. A change even when mode 2 was chosen already; a null
     // image is no picture, and nothing changes.
     bool specifyAviBackground(const QString &path, const QImage &image);
+    // The delivery the project has already changes nothing; any other, the default one
+    // included for a project that had none, becomes the project's.
+    bool choose(const Delivery &value);
 };
 
 // What a change of the settings touched.
@@ -77,6 +85,7 @@ enum class SettingChange
     Background = 0x4,
     AviBackground = 0x8,
     Direction = 0x10,
+    Delivery = 0x20,
 };
 Q_DECLARE_FLAGS(SettingChanges, SettingChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingChanges)

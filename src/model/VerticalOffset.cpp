@@ -101,4 +101,22 @@ VerticalOffsetPlan planVerticalOffset(const CreditsModel &model, const VerticalO
     return plan;
 }
 
+std::vector<EntityMove> openRows(const CreditsModel &model, const std::vector<RowOpening> &openings)
+{
+    std::vector<EntityMove> moves;
+    for (EntityKind kind : offsetKinds) {
+        for (int slot : orderedSlots(model, kind)) {
+            const int v = entityV(model, kind, slot);
+            long long offset = 0;
+            for (const RowOpening &opening : openings) {
+                if (v >= opening.at)
+                    offset += opening.rows;
+            }
+            if (offset != 0)
+                moves.push_back({kind, slot, static_cast<int>(std::min(v + offset, highestV))});
+        }
+    }
+    return moves;
+}
+
 } // namespace quillaby

@@ -51,4 +51,16 @@ struct VerticalOffsetPlan
 
 VerticalOffsetPlan planVerticalOffset(const CreditsModel &model, const VerticalOffsetRequest &request);
 
+// Rows opened at a row of the model, as an offset of `rows` from that row to the end opens them.
+struct RowOpening
+{
+    int at = 0;
+    int rows = 0;
+};
+
+// Several openings at once: every text field, picture, shape and pan control (hidden ones
+// included) whose v lies at or below an opening moves down by the rows of all the openings
+// at or above it. The moves in row order of each kind, of the entities that move.
+std::vector<EntityMove> openRows(const CreditsModel &model, const std::vector<RowOpening> &openings);
+
 } // namespace quillaby

@@ -22,17 +22,18 @@ std::int32_t rowAt(double y)
 
 } // namespace
 
-MotionPlanner::MotionPlanner(const CreditsModel &model, Prompter &prompter)
-    : m_model(model), m_prompter(prompter)
+MotionPlanner::MotionPlanner(const CreditsModel &model, Prompter &prompter, RowUnit unit)
+    : m_model(model), m_prompter(prompter), m_unit(unit)
 {}
 
-bool MotionPlanner::MainFrameGen2(double framerate, [[maybe_unused]] double vStretchValue, int modelHeight,
-                                  PlanningProgress &progress)
+bool MotionPlanner::plan(double framerate, [[maybe_unused]] double vStretchValue, int modelHeight,
+                         PlanningProgress &progress)
 {
     m_positions.clear();
     m_positions.reserve(maxPositions);
-    m_rows = orderedSlots(m_model, EntityKind::PanControl);
-    m_run = Run{m_model.settings.direction != Direction::Reverse, modelHeight, &progress, -1};
+    m_stretches.clear();
+    m_run = Run{m_model.settings.direction != Direction::Reverse,      modelHeight, m_unit.row(modelHeight),
+                m_unit.row(static_cast<double>(modelHeight) + runOut), &progress,   -1};
     const bool planned = planRoll(framerate);
     m_run.progress = nullptr;
     return planned;
@@ -41,65 +42,54 @@ bool MotionPlanner::MainFrameGen2(double framerate, [[maybe_unused]] double vStr
 bool MotionPlanner::planRoll(double framerate)
 {
     const bool normal = m_run.normal;
-    const std::int32_t finalTarget = normal ? m_run.modelHeight + runOut : -runOut;
-    const int rowCount = static_cast<int>(m_rows.size());
-    int listIndex = 0;
-    int slot = nextShownPanControl(normal, listIndex);
+    const std::int32_t finalTarget = normal ? m_run.lastRow : m_unit.row(-runOut);
+    const std::vector<int> visited = visitedPanControls(m_model);
     double startVel = 0;
-    while (listIndex < rowCount) {
-        const PanControl &pan = m_model.panControls[slot];
-        int nextIndex = listIndex + 1;
-        const int nextSlot = nextShownPanControl(normal, nextIndex);
-        const PanControl *next = nextIndex < rowCount ? &m_model.panControls[nextSlot] : nullptr;
-        const SegmentPlan plan = planSegment(pan, next, startVel, framerate, finalTarget);
+    for (std::size_t i = 0; i < visited.size(); ++i) {
+        const PanControl &pan = m_model.panControls[visited[i]];
+        const PanControl *next = i + 1 < visited.size() ? &m_model.panControls[visited[i + 1]] : nullptr;
+        const SegmentPlan plan = planSegment(pan, next, startVel, framerate, finalTarget, m_unit);
         if (plan.exceedsRange) {
             warnRangeExceeded(pan);
             return false;
         }
-        FrameGen2(normal, plan);
+        emitSegment(normal, plan);
         startVel = plan.endVel;
-        listIndex = nextIndex;
-        slot = nextSlot;
     }
     return true;
 }
 
-int MotionPlanner::nextShownPanControl(bool normal, int &listIndex) const
-{
-    const int rowCount = static_cast<int>(m_rows.size());
-    for (; listIndex < rowCount; ++listIndex) {
-        const int slot = m_rows[normal ? listIndex : rowCount - 1 - listIndex];
-        if (m_model.isShown(EntityKind::PanControl, slot))
-            return slot;
-    }
-    return 0;
-}
-
-void MotionPlanner::FrameGen2(bool normal, const SegmentPlan &plan)
+void MotionPlanner::emitSegment(bool normal, const SegmentPlan &plan)
 {
     const double distance = std::abs(static_cast<double>(plan.endV) - plan.startV);
     double a = plan.accLength;
     double d = plan.decLength;
     double velLength = plan.velLength;
-    // The ramps were planned in whole pixels; one phase takes up what rounding left of the distance.
-    if (plan.decFrames > 0)
-        d = distance - velLength - a;
-    else if (plan.accFrames <= 0)
-        velLength = distance;
-    else
-        a = distance - velLength;
-
-    const double alpha = a > 0 ? AccUnit(a, plan.startVel, plan.accFrames) : 0;
     // Without constant frames the rolling speed is not defined by them; the
     // deceleration was planned from the pan control's own velocity, so it starts there.
-    const double constantStep = plan.velFrames > 0 ? velLength / plan.velFrames : plan.velocity;
+    double constantStep = plan.velFrames > 0 ? velLength / plan.velFrames : plan.velocity;
+    // The ramps were planned in whole rows; one phase takes up what rounding left of the distance.
+    // Whole output rows a frame stay whole: without ramps, what is left is one closing step.
+    double closingStep = 0;
+    if (plan.decFrames > 0) {
+        d = distance - velLength - a;
+    } else if (plan.accFrames > 0) {
+        a = distance - velLength;
+    } else if (m_unit.wholeSpeeds && constantStep == std::round(constantStep)) {
+        closingStep = distance - velLength;
+    } else {
+        velLength = distance;
+        constantStep = plan.velFrames > 0 ? velLength / plan.velFrames : plan.velocity;
+    }
+
+    const double alpha = a > 0 ? AccUnit(a, plan.startVel, plan.accFrames) : 0;
     const double beta = d > 0 ? AccUnit(d, constantStep, plan.decFrames) : 0;
     const double sigma = normal ? 1 : -1;
     double y = plan.startV;
 
     // Every pause frame stores the same row, so once one is discarded all the rest would be too.
     for (std::int32_t i = 1; i <= plan.pauseFrames; ++i) {
-        if (!StoreFrame(rowAt(y)))
+        if (!storePosition(rowAt(y)))
             break;
     }
     if (!plan.moves())
@@ -107,22 +97,28 @@ void MotionPlanner::FrameGen2(bool normal, const SegmentPlan &plan)
     // A full list takes no more positions, so a phase stops there.
     for (std::int32_t i = 1; i <= plan.accFrames && !isFull(); ++i) {
         y = sigma * (plan.startVel + (i - 0.5) * alpha) + y;
-        StoreFrame(rowAt(y));
+        storePosition(rowAt(y));
     }
+    const auto first = static_cast<std::int32_t>(m_positions.size());
     for (std::int32_t i = 1; i <= plan.velFrames && !isFull(); ++i) {
         y = sigma * constantStep + y;
-        StoreFrame(rowAt(y));
+        storePosition(rowAt(y));
+    }
+    if (const auto count = static_cast<std::int32_t>(m_positions.size()) - first; count > 0)
+        m_stretches.push_back({first, count, constantStep});
+    if (closingStep > 0 && !isFull()) {
+        y = sigma * closingStep + y;
+        storePosition(rowAt(y));
     }
     for (std::int32_t i = 1; i <= plan.decFrames && !isFull(); ++i) {
         y = sigma * (constantStep + (i - 0.5) * beta) + y;
-        StoreFrame(rowAt(y));
+        storePosition(rowAt(y));
     }
 }
 
-bool MotionPlanner::StoreFrame(std::int32_t v)
+bool MotionPlanner::storePosition(std::int32_t v)
 {
-    const bool kept = !isFull() && static_cast<std::int64_t>(v) <= std::int64_t{m_run.modelHeight} + runOut &&
-                      (exportMode || !beforeSimulationStart(v));
+    const bool kept = !isFull() && v <= m_run.lastRow && (exportMode || !beforeSimulationStart(v));
     if (kept)
         m_positions.push_back(v);
     reportProgress(v);
@@ -137,7 +133,7 @@ bool MotionPlanner::beforeSimulationStart(std::int32_t v) const
 
 void MotionPlanner::reportProgress(std::int32_t v)
 {
-    const std::int64_t height = m_run.modelHeight;
+    const std::int64_t height = m_run.heightRow;
     int percent = 100;
     if (height > 0) {
         const std::int64_t covered = m_run.normal ? v : height - v;
@@ -161,6 +157,18 @@ void MotionPlanner::warnRangeExceeded(const PanControl &pan)
 std::int32_t compositionRow(std::int32_t position, double vStretchValue)
 {
     return saturatedInt32(std::floor(position * vStretchValue + 0.5));
+}
+
+std::vector<int> visitedPanControls(const CreditsModel &model)
+{
+    std::vector<int> visited;
+    for (int slot : orderedSlots(model, EntityKind::PanControl)) {
+        if (model.isShown(EntityKind::PanControl, slot))
+            visited.push_back(slot);
+    }
+    if (model.settings.direction == Direction::Reverse)
+        std::reverse(visited.begin(), visited.end());
+    return visited;
 }
 
 } // namespace quillaby

@@ -1,6 +1,5 @@
 #include "RollDuration.h"
 
-#include "MotionPlanner.h"
 #include "PlanningProgress.h"
 
 #include <QRegularExpression>
@@ -32,19 +31,27 @@ int pauseFramesOf(const CreditsModel &model, double framerate)
 
 } // namespace
 
-RollDuration rollDuration(const CreditsModel &model, double framerate, int modelHeight)
+RollPlan planRoll(const CreditsModel &model, int modelHeight, const RollTiming &timing)
 {
     KeepingPrompter prompter;
-    MotionPlanner planner(model, prompter);
+    MotionPlanner planner(model, prompter, timing.unit);
     planner.exportMode = true;
     SilentProgress progress;
-    const bool planned = planner.MainFrameGen2(framerate, 1, modelHeight, progress);
-    RollDuration duration;
-    duration.frames = planner.positionCount();
-    duration.seconds = duration.frames / framerate;
-    duration.pauseFrames = pauseFramesOf(model, framerate);
+    const bool planned = planner.plan(timing.framerate, timing.unit.perModelRow, modelHeight, progress);
+    RollPlan plan{planner.framePositions(), planner.constantStretches(), std::nullopt};
     if (!planned)
-        duration.stopped = prompter.warning.value_or(QString());
+        plan.stopped = prompter.warning.value_or(QString());
+    return plan;
+}
+
+RollDuration rollDuration(const CreditsModel &model, int modelHeight, const RollTiming &timing)
+{
+    const RollPlan plan = planRoll(model, modelHeight, timing);
+    RollDuration duration;
+    duration.frames = static_cast<int>(plan.positions.size());
+    duration.seconds = duration.frames / timing.framerate;
+    duration.pauseFrames = pauseFramesOf(model, timing.framerate);
+    duration.stopped = plan.stopped;
     return duration;
 }
 

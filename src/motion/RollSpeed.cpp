@@ -6,53 +6,56 @@ namespace quillaby {
 
 namespace {
 
-bool isWhole(double value)
-{
-    return std::abs(value - std::round(value)) <= wholeRowsTolerance;
-}
-
-// The fewest whole model rows a frame that make whole output rows: 1 for s = 1, 5 for 1.2,
-// 6 for 5/6.
-int smoothStep(double stretch)
-{
-    constexpr int largestStep = 1000;
-    for (int rows = 1; rows < largestStep; ++rows) {
-        const double outputRows = rows * stretch;
-        if (std::abs(outputRows - std::round(outputRows)) < 1e-9)
-            return rows;
-    }
-    return largestStep;
-}
-
 // No frame moves by more than this: a roll that fast shows nothing.
 constexpr double largestSuggestedRows = 100000;
 
-SmoothSpeed smoothSpeed(double modelRows, double frameRate, double stretch)
+double toThousandths(double value)
 {
-    return {modelRows * frameRate, static_cast<int>(std::lround(modelRows * stretch))};
+    return std::round(value * 1000) / 1000;
 }
 
 } // namespace
 
-RollSpeed rollSpeed(double vel, double frameRate, double stretch)
+RollSpeed rollSpeed(double vel, const RollTiming &timing)
 {
     RollSpeed speed;
-    if (!(vel > 0) || !(frameRate > 0) || !(stretch > 0) || !std::isfinite(vel))
+    const double scale = timing.unit.perModelRow;
+    if (!(vel > 0) || !(timing.framerate > 0) || !(scale > 0) || !std::isfinite(vel))
         return speed;
-    const double modelRows = vel / frameRate;
-    speed.rowsPerFrame = modelRows * stretch;
-    speed.smooth = isWhole(modelRows) && isWhole(speed.rowsPerFrame) && std::round(modelRows) >= 1;
+    speed.rowsPerFrame = vel * scale / timing.framerate;
+    speed.smooth = wholeRowsPerFrame(speed.rowsPerFrame).has_value();
     if (speed.smooth)
         return speed;
 
-    // Whole multiples of the smallest smooth step, below and above the speed.
-    const int step = smoothStep(stretch);
-    const double below = std::floor(modelRows / step);
+    const double below = std::floor(speed.rowsPerFrame);
     if (below >= 1)
-        speed.nearest.push_back(smoothSpeed(below * step, frameRate, stretch));
-    if (below + 1 <= largestSuggestedRows / step)
-        speed.nearest.push_back(smoothSpeed((below + 1) * step, frameRate, stretch));
+        speed.nearest.push_back(smoothSpeed(static_cast<int>(below), timing));
+    if (below + 1 <= largestSuggestedRows)
+        speed.nearest.push_back(smoothSpeed(static_cast<int>(below) + 1, timing));
     return speed;
+}
+
+SmoothSpeed smoothSpeed(int rows, const RollTiming &timing)
+{
+    return {roundedSpeed(rows * timing.framerate / timing.unit.perModelRow), rows};
+}
+
+std::vector<SmoothSpeed> smoothSpeeds(int count, const RollTiming &timing)
+{
+    std::vector<SmoothSpeed> speeds;
+    for (int rows = 1; rows <= count; ++rows)
+        speeds.push_back(smoothSpeed(rows, timing));
+    return speeds;
+}
+
+double roundedSpeed(double vel)
+{
+    return toThousandths(vel);
+}
+
+double roundedSeconds(double seconds)
+{
+    return toThousandths(seconds);
 }
 
 } // namespace quillaby

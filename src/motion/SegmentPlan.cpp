@@ -8,13 +8,14 @@ namespace quillaby {
 
 namespace {
 
-// Velocity (pixels per frame) aimed at where the segment meets the next one.
-double handOverVelocity(const PanControl &p, const PanControl *next, double u, double framerate)
+// Velocity (rows per frame) aimed at where the segment meets the next one.
+double handOverVelocity(const PanControl &p, const PanControl *next, double u, double framerate,
+                        const RowUnit &unit)
 {
     if (next == nullptr || next->pause > 0)
         return 0;
     if (p.dec > 0 && u > 0)
-        return interpolate(u, next->vel / framerate, p.dec / (p.dec + next->acc));
+        return interpolate(u, unit.perFrame(next->vel, framerate), p.dec / (p.dec + next->acc));
     return u;
 }
 
@@ -65,15 +66,15 @@ double AccUnit(double length, double startVel, std::int32_t numFrames)
 }
 
 SegmentPlan planSegment(const PanControl &p, const PanControl *next, double startVel, double framerate,
-                        std::int32_t finalTarget)
+                        std::int32_t finalTarget, const RowUnit &unit)
 {
     SegmentPlan plan;
-    plan.startV = p.v;
-    plan.endV = next != nullptr ? next->v : finalTarget;
+    plan.startV = unit.row(p.v);
+    plan.endV = next != nullptr ? unit.row(next->v) : finalTarget;
     plan.startVel = startVel;
     plan.pauseFrames = saturatedInt32(std::floor(framerate * p.pause + 0.5));
-    plan.velocity = p.vel / framerate;
-    plan.endVel = handOverVelocity(p, next, plan.velocity, framerate);
+    plan.velocity = unit.perFrame(p.vel, framerate);
+    plan.endVel = handOverVelocity(p, next, plan.velocity, framerate, unit);
     if (plan.velocity > 0) {
         planRamps(plan, p, framerate);
         planConstantPhase(plan);

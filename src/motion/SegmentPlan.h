@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowUnit.h"
+
 #include "model/Records.h"
 
 #include <cstdint>
@@ -7,8 +9,9 @@
 namespace quillaby {
 
 // The plan of one segment of the roll: how the view rests at startV, speeds up,
-// rolls and slows down into endV. Velocities are in pixels per frame; lengths
-// are whole numbers of pixels held in doubles, as the arithmetic needs them.
+// rolls and slows down into endV. Rows are those of the planner's unit (RowUnit.h);
+// velocities are in rows per frame; lengths are whole numbers of rows held in
+// doubles, as the arithmetic needs them.
 struct SegmentPlan
 {
     std::int32_t startV = 0;
@@ -41,8 +44,8 @@ double AccUnit(double length, double startVel, std::int32_t numFrames);
 
 // Plans the segment that starts at pan control p, entered at startVel. next is
 // the following pan control in visiting order, or null for the last one, whose
-// segment runs to finalTarget and comes to rest there.
+// segment runs to finalTarget and comes to rest there. Rows and velocities in the unit's rows.
 SegmentPlan planSegment(const PanControl &p, const PanControl *next, double startVel, double framerate,
-                        std::int32_t finalTarget);
+                        std::int32_t finalTarget, const RowUnit &unit = RowUnit::modelRows());
 
 } // namespace quillaby

@@ -25,30 +25,13 @@ ExportResult RollExport::run(FrameOutput &output, ExportProgress &progress)
 {
     m_cancelRequested = false;
     progress.showTexts(initialProgressTexts());
+    if (!m_format.frameSize.isEmpty())
+        return runAtFrameSize(output, progress);
 
     const double stretch = outputStretch(m_model.settings);
     MotionPlanner planner(m_model, m_prompter);
-    planner.exportMode = true;
-    // A roll cut short by a pan control that does not fit keeps the positions before it.
-    planner.MainFrameGen2(frameRate(), stretch, m_composer.lastResult().modelHeight, progress);
-    if (planner.positionCount() == 0) {
-        m_prompter.warning(noFramesMessage());
-        ExportResult none;
-        none.texts = initialProgressTexts();
-        return none;
-    }
-
-    if (!m_format.frameSize.isEmpty()) {
-        // Tiles are composed as the frames reach them.
-        ScaledFrameAssembler assembler(m_model, m_format.frameSize, m_background);
-        progress.composed();
-        return addFrames(
-            planner.framePositions(),
-            [&assembler](std::int32_t position) -> const QImage & {
-                return assembler.assembleFrame(position);
-            },
-            output, progress);
-    }
+    if (!planPositions(planner, stretch, progress))
+        return noFrames();
     m_composer.compose(ComposeOptions::frames(stretch, m_background));
     progress.composed();
     FrameAssembler assembler(m_model.settings, m_background);
@@ -58,6 +41,38 @@ ExportResult RollExport::run(FrameOutput &output, ExportProgress &progress)
             return assembler.assembleFrame(m_composer.modelImage(), compositionRow(position, stretch));
         },
         output, progress);
+}
+
+ExportResult RollExport::runAtFrameSize(FrameOutput &output, ExportProgress &progress)
+{
+    // Tiles are composed as the frames reach them; the roll is planned in their rows.
+    ScaledFrameAssembler assembler(m_model, m_format.frameSize, m_background);
+    MotionPlanner planner(m_model, m_prompter, RowUnit::outputRows(assembler.page().ky()));
+    if (!planPositions(planner, assembler.page().ky(), progress))
+        return noFrames();
+    progress.composed();
+    return addFrames(
+        planner.framePositions(),
+        [&assembler](std::int32_t row) -> const QImage & { return assembler.assembleFrame(row); }, output,
+        progress);
+}
+
+bool RollExport::planPositions(MotionPlanner &planner, double stretch, ExportProgress &progress)
+{
+    planner.exportMode = true;
+    // A roll cut short by a pan control that does not fit keeps the positions before it.
+    planner.plan(frameRate(), stretch, m_composer.lastResult().modelHeight, progress);
+    if (planner.positionCount() > 0)
+        return true;
+    m_prompter.warning(noFramesMessage());
+    return false;
+}
+
+ExportResult RollExport::noFrames()
+{
+    ExportResult none;
+    none.texts = initialProgressTexts();
+    return none;
 }
 
 ExportResult RollExport::addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,

@@ -4,6 +4,7 @@
 
 #include "model/CreditsModel.h"
 #include "model/Prompter.h"
+#include "motion/MotionPlanner.h"
 #include "render/Composer.h"
 
 #include <QImage>
@@ -39,9 +40,9 @@ enum class ExportOutcome
 // The frames of a roll: their size and their rate.
 struct RollFormat
 {
-    // Empty: the DVD frame of the project's format, cut out of the model
-    // image (FrameAssembler). Otherwise a frame of square pixels composed at
-    // that size (ScaledFrameAssembler).
+    // Empty: the DVD frame of the project's format, cut out of the model image
+    // (FrameAssembler), the roll planned in model rows, as for the AVI. Otherwise a
+    // frame composed at that size (ScaledFrameAssembler), the roll planned in its rows.
     QSize frameSize;
     // Frames a second the roll is planned at; 0 for the project's video format's rate.
     double frameRate = 0;
@@ -68,8 +69,9 @@ struct ExportResult
 // The part of a video export that does not depend on the file it makes: plan
 // the roll at the frame rate of the project's video format (or the rate of the
 // format asked for), compose the model once with the output stretch (or in
-// tiles at the frame size asked for), and hand one frame per planned position
-// to an output, assembling it only when the position differs from the one before.
+// tiles at the frame size asked for, the roll planned in the rows of that size),
+// and hand one frame per planned position to an output, assembling it only when
+// the position differs from the one before.
 // Progress goes to an ExportProgress; a cancel() is read after
 // every frame. With a Transparent background the composition and the frames
 // are transparent where the model is bare (FrameAssembler).
@@ -98,6 +100,11 @@ private:
     using FrameMaker = std::function<const QImage &(std::int32_t position)>;
 
     double frameRate() const;
+    // The frames of an output composed at its own size, planned in its rows.
+    ExportResult runAtFrameSize(FrameOutput &output, ExportProgress &progress);
+    // False, after the warning, when the roll has no frame.
+    bool planPositions(MotionPlanner &planner, double stretch, ExportProgress &progress);
+    static ExportResult noFrames();
     ExportResult addFrames(const std::vector<std::int32_t> &positions, const FrameMaker &frameAt,
                            FrameOutput &output, ExportProgress &progress);
 

@@ -42,15 +42,15 @@ ScaledFrameAssembler::ScaledFrameAssembler(const CreditsModel &model, QSize fram
     m_frame.fill(background == ModelBackground::Transparent ? QRgb{0} : colourToRgb(m_background));
 }
 
-const QImage &ScaledFrameAssembler::assembleFrame(std::int32_t position)
+const QImage &ScaledFrameAssembler::assembleFrame(std::int32_t top)
 {
     // The page is composed straight into its columns of the frame; the bars
     // beside a narrower page keep the background they were filled with.
     QImage columns = pageColumns(m_frame, page());
     if (m_backdrop.isNull()) {
-        m_composer.copyRows(page().frameTop(position), columns);
+        m_composer.copyRows(top, columns);
     } else {
-        m_composer.copyRows(page().frameTop(position), m_page);
+        m_composer.copyRows(top, m_page);
         copyBandKeyed(m_page, 0, m_background, m_backdrop, columns);
     }
     return m_frame;

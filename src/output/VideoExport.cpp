@@ -2,6 +2,8 @@
 
 #include "VideoGeometry.h"
 
+#include "model/DeliveryChoices.h"
+
 namespace quillaby {
 
 namespace {
@@ -39,42 +41,27 @@ private:
     bool m_opened = false;
 };
 
-ModelBackground backgroundOf(const VideoExportOptions &options)
+ModelBackground backgroundOf(const Delivery &delivery)
 {
-    return options.transparent && options.codec != VideoCodec::H264 ? ModelBackground::Transparent
-                                                                    : ModelBackground::Colour;
+    return delivery.hasAlpha() ? ModelBackground::Transparent : ModelBackground::Colour;
 }
 
-RollFormat rollFormatOf(const VideoExportOptions &options)
+RollFormat rollFormatOf(const Delivery &delivery, const ProjectSettings &settings)
 {
-    return {options.size.frame, options.rate ? options.rate->perSecond : 0};
-}
-
-VideoStreamFormat streamFormatOf(const ProjectSettings &settings, const VideoExportOptions &options)
-{
-    VideoStreamFormat format = videoFormatFor(settings, options.codec, options.crf,
-                                              backgroundOf(options) == ModelBackground::Transparent);
-    if (!options.size.isDvd()) {
-        format.width = options.size.frame.width();
-        format.height = options.size.frame.height();
-        format.pixelAspect = {1, 1};
-    }
-    if (options.rate)
-        format.frameRate = options.rate->exact;
-    return format;
+    return {frameSizeOf(delivery.size, settings), deliveryRate(delivery, settings).perSecond};
 }
 
 } // namespace
 
 VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
-                         VideoExportOptions options)
-    : m_model(model), m_prompter(prompter), m_options(options),
-      m_roll(model, composer, prompter, backgroundOf(options), rollFormatOf(options))
+                         const Delivery &delivery)
+    : m_model(model), m_prompter(prompter), m_delivery(delivery),
+      m_roll(model, composer, prompter, backgroundOf(delivery), rollFormatOf(delivery, model.settings))
 {}
 
 ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
-    const VideoStreamFormat format = streamFormatOf(m_model.settings, m_options);
+    const VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
     ExportResult result = m_roll.run(output, progress);

@@ -2,9 +2,9 @@
 
 #include "ExportProgress.h"
 #include "RollExport.h"
-#include "VideoFrameFormats.h"
 
 #include "model/CreditsModel.h"
+#include "model/Delivery.h"
 #include "model/Prompter.h"
 #include "platform/VideoWriter.h"
 #include "render/Composer.h"
@@ -13,31 +13,17 @@
 
 namespace quillaby {
 
-struct VideoExportOptions
-{
-    VideoCodec codec = VideoCodec::H264;
-    // H.264: the constant rate factor, 0 to 51.
-    int crf = 18;
-    // ProRes and PNG: the page background transparent, everything on it opaque. Without it
-    // the frames are those of the AVI file, AVI background picture included.
-    bool transparent = false;
-    // The frame size and rate (VideoFrameFormats.h): the DVD frame of the project's
-    // format at its rate, unless told otherwise.
-    VideoSize size = videoSizes().front();
-    std::optional<VideoRate> rate;
-};
-
-// A roll as H.264, ProRes 4444 or a PNG sequence: the frames of Make AVI (the same plan,
-// composition, assembly and progress) written through the FFmpeg libraries at the exact
-// frame rate of the video format (VideoGeometry.h); or, at an HD or 4K size, the same
-// roll composed at that size with square pixels, at the rate asked for. The file is made at the first frame;
-// a failure is told through the prompter as it arises, and the frames written before a
-// failure or a cancel stay in a complete file.
+// A roll as H.264, ProRes 4444 or a PNG sequence, as a delivery says (VideoGeometry.h):
+// the page composed at the delivery's own frame size (the DVD frame too), the roll
+// planned in its output rows at its rate (RollExport), written through the FFmpeg
+// libraries. Without transparency the frames show the AVI background picture as the
+// AVI's do. The file is made at the first frame; a failure is told through the prompter
+// as it arises, and the frames written before a failure or a cancel stay in a complete
+// file.
 class VideoExport
 {
 public:
-    VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
-                VideoExportOptions options);
+    VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter, const Delivery &delivery);
 
     // target: the file, or for a PNG sequence the pattern of the frame names
     // (pngSequencePattern).
@@ -48,7 +34,7 @@ public:
 private:
     const CreditsModel &m_model;
     Prompter &m_prompter;
-    VideoExportOptions m_options;
+    Delivery m_delivery;
     RollExport m_roll;
 };
 

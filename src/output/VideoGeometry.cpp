@@ -1,22 +1,11 @@
 #include "VideoGeometry.h"
 
+#include "model/DeliveryChoices.h"
 #include "render/Geometry.h"
 
 #include <numeric>
 
 namespace quillaby {
-
-VideoFraction exactFrameRate(const ProjectSettings &settings)
-{
-    switch (settings.format) {
-    case VideoFormat::Ntsc:
-        return {30000, 1001};
-    case VideoFormat::NtscFilm:
-        return {24000, 1001};
-    default:
-        return {25, 1};
-    }
-}
 
 VideoFraction pixelAspect(const ProjectSettings &settings)
 {
@@ -28,16 +17,55 @@ VideoFraction pixelAspect(const ProjectSettings &settings)
     return {numerator / divisor, denominator / divisor};
 }
 
-VideoStreamFormat videoFormatFor(const ProjectSettings &settings, VideoCodec codec, int crf, bool alpha)
+QSize frameSizeOf(const VideoSize &size, const ProjectSettings &settings)
+{
+    return size.isDvd() ? QSize(modelWidth, frameHeight(settings)) : size.frame;
+}
+
+OutputPage deliveryPage(const VideoSize &size, const ProjectSettings &settings)
+{
+    return OutputPage(settings, frameSizeOf(size, settings));
+}
+
+RollTiming deliveryTiming(const Delivery &delivery, const ProjectSettings &settings)
+{
+    return {deliveryRate(delivery, settings).perSecond,
+            RowUnit::outputRows(deliveryPage(delivery.size, settings).ky())};
+}
+
+QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &settings)
+{
+    const QSize frame = frameSizeOf(delivery.size, settings);
+    return QStringLiteral("%1 × %2 at %3 fps")
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(deliveryRate(delivery, settings).key);
+}
+
+VideoCodec encoderCodecOf(DeliveryFormat format)
+{
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
+        return VideoCodec::ProRes4444;
+    case DeliveryFormat::PngSequence:
+        return VideoCodec::PngSequence;
+    default:
+        return VideoCodec::H264;
+    }
+}
+
+VideoStreamFormat videoFormatFor(const ProjectSettings &settings, const Delivery &delivery)
 {
     VideoStreamFormat format;
-    format.codec = codec;
-    format.width = modelWidth;
-    format.height = frameHeight(settings);
-    format.frameRate = exactFrameRate(settings);
-    format.pixelAspect = pixelAspect(settings);
-    format.crf = crf;
-    format.alpha = alpha;
+    format.codec = encoderCodecOf(delivery.format);
+    const QSize frame = frameSizeOf(delivery.size, settings);
+    format.width = frame.width();
+    format.height = frame.height();
+    const RateFraction rate = deliveryRate(delivery, settings).exact;
+    format.frameRate = {rate.numerator, rate.denominator};
+    format.pixelAspect = delivery.size.isDvd() ? pixelAspect(settings) : VideoFraction{1, 1};
+    format.crf = delivery.crf;
+    format.alpha = delivery.hasAlpha();
     return format;
 }
 

@@ -17,14 +17,14 @@ bool namesFolder(const QString &name)
     return name.endsWith(QLatin1Char('/')) || QFileInfo(name).isDir();
 }
 
-std::optional<VideoCodec> codecForVideoName(const QString &name)
+std::optional<DeliveryFormat> formatForVideoName(const QString &name)
 {
     if (name.contains(numberField) || name.endsWith(pngExtension, Qt::CaseInsensitive) || namesFolder(name))
-        return VideoCodec::PngSequence;
+        return DeliveryFormat::PngSequence;
     if (name.endsWith(QStringLiteral(".mp4"), Qt::CaseInsensitive))
-        return VideoCodec::H264;
+        return DeliveryFormat::H264;
     if (name.endsWith(QStringLiteral(".mov"), Qt::CaseInsensitive))
-        return VideoCodec::ProRes4444;
+        return DeliveryFormat::ProRes4444;
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VideoWriter.h"
+#include "model/Delivery.h"
 
 #include <QString>
 #include <optional>
@@ -11,8 +11,8 @@ namespace quillaby {
 // - "name.mp4": H.264; "name.mov": ProRes 4444 (extensions in any letter case);
 // - a PNG sequence for a name with "%05d" (the frame number), a name ending in ".png",
 //   or a folder (one that exists, or a name ending in "/").
-// No codec for any other name.
-std::optional<VideoCodec> codecForVideoName(const QString &name);
+// No format for any other name.
+std::optional<DeliveryFormat> formatForVideoName(const QString &name);
 
 // The frame names of a PNG sequence, as a pattern with "%05d" for the frame number
 // (pngSequenceFileName): a name with "%05d" as it is; "name.png" as "name_%05d.png";

@@ -1,6 +1,7 @@
 #include "ProjectReader.h"
 
 #include "PictureNames.h"
+#include "model/DeliveryChoices.h"
 #include "model/ParseNumber.h"
 #include "model/RecordWords.h"
 #include "model/Rounding.h"
@@ -106,6 +107,27 @@ void readAviBackground(const XmlElement &root, ProjectSettings &settings)
     settings.choose(AviBackground::Picture);
 }
 
+// What cannot be read keeps the value of a delivery never chosen.
+void readDelivery(const XmlElement &root, ProjectSettings &settings)
+{
+    const XmlElement element = root.firstChild(QStringLiteral("delivery"));
+    if (element.isNull())
+        return;
+    Delivery delivery;
+    if (const OptionalText size = childText(element, QStringLiteral("size")))
+        delivery.size = videoSizeOfKey(*size).value_or(delivery.size);
+    if (const OptionalText rate = childText(element, QStringLiteral("rate")); rate && !delivery.size.isDvd())
+        delivery.rate = videoRateOfKey(*rate);
+    if (const OptionalText format = childText(element, QStringLiteral("format")))
+        delivery.format = formatOfKey(*format).value_or(delivery.format);
+    int crf = delivery.crf;
+    readWhole(childText(element, QStringLiteral("crf")), crf);
+    if (crf >= Delivery::lowestCrf && crf <= Delivery::highestCrf)
+        delivery.crf = crf;
+    delivery.transparent = hasChild(element, QStringLiteral("transparent"));
+    settings.delivery = delivery;
+}
+
 void readProjectSettings(const XmlElement &root, ProjectSettings &settings)
 {
     readSetting<VideoFormat>(root, QStringLiteral("format"), settings);
@@ -113,6 +135,7 @@ void readProjectSettings(const XmlElement &root, ProjectSettings &settings)
     readSetting<Background>(root, QStringLiteral("background"), settings);
     readAviBackground(root, settings);
     readSetting<Direction>(root, QStringLiteral("direction"), settings);
+    readDelivery(root, settings);
 }
 
 // Calls read for the first `limit` elements of that name in the container, with slots 1 upward.

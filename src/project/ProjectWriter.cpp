@@ -1,6 +1,7 @@
 #include "ProjectWriter.h"
 
 #include "PictureNames.h"
+#include "model/DeliveryChoices.h"
 #include "model/EnumTable.h"
 #include "model/NumberForms.h"
 #include "model/RecordWords.h"
@@ -124,6 +125,21 @@ void appendPanControl(XmlElement &container, const PanControl &pan)
     appendHide(element, pan.hide);
 }
 
+// Only a project that has a delivery writes one, so that other projects keep their bytes.
+void appendDelivery(XmlElement &root, const std::optional<Delivery> &delivery)
+{
+    if (!delivery)
+        return;
+    XmlElement element = root.appendChild(QStringLiteral("delivery"));
+    element.appendChild(QStringLiteral("size"), delivery->size.key);
+    if (delivery->rate)
+        element.appendChild(QStringLiteral("rate"), delivery->rate->key);
+    element.appendChild(QStringLiteral("format"), formatKey(delivery->format));
+    appendInteger(element, QStringLiteral("crf"), delivery->crf);
+    if (delivery->transparent)
+        element.appendChild(QStringLiteral("transparent"));
+}
+
 void appendSettings(XmlElement &root, const ProjectSettings &settings)
 {
     appendInteger(root, QStringLiteral("format"), numberOf(settings.format));
@@ -132,6 +148,7 @@ void appendSettings(XmlElement &root, const ProjectSettings &settings)
     if (settings.aviBackgroundMode == AviBackground::Picture)
         root.appendChild(QStringLiteral("avibackground"), toStoredSeparators(settings.avibackground));
     appendInteger(root, QStringLiteral("direction"), numberOf(settings.direction));
+    appendDelivery(root, settings.delivery);
 }
 
 void appendEntities(XmlElement &root, const CreditsModel &model, const QString &projectPath)

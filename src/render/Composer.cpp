@@ -151,6 +151,7 @@ CompositionResult Composer::compose(const ComposeOptions &options)
     result.outputsEnabled = result.modelHeight > 0;
     result.pictureSizes = extent.pictureSizes;
     result.rows = extent.rows;
+    result.contentRows = extent.drawnSpans;
 
     if (!onPages)
         pass.prepareScreen(result, options.pageGuides);

@@ -8,6 +8,7 @@
 #include "ViewReveal.h"
 #include "model/CreditsModel.h"
 #include "model/ModelPage.h"
+#include "model/RowSpan.h"
 
 #include <QImage>
 
@@ -39,6 +40,8 @@ struct CompositionResult
     std::vector<DrawnSize> pictureSizes;
     // The model rows of each shown text field, picture and shape, by slot.
     DrawnRows rows;
+    // The rows of every shown text field, picture and shape, at the composition's stretch.
+    std::vector<RowSpan> contentRows;
 
     DrawnSize pictureSize(int slot) const
     {

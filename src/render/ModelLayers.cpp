@@ -48,6 +48,7 @@ void Extent::includeBottom(long long bottom)
 void Extent::include(std::vector<RowSpan> &spans, int slot, int v, long long bottom)
 {
     spans[static_cast<std::size_t>(slot)] = {v, bottom};
+    drawnSpans.push_back({v, bottom});
     drawnBottom = std::max(drawnBottom, bottom);
     if (top == -1 || v < top)
         top = v;

@@ -5,6 +5,7 @@
 #include "TextDrawing.h"
 #include "TextFonts.h"
 #include "model/CreditsModel.h"
+#include "model/RowSpan.h"
 
 #include <functional>
 #include <limits>
@@ -50,13 +51,6 @@ private:
     std::vector<std::optional<TextModeStyle>> m_styles;
 };
 
-// The model rows an entity covers: from its V to just above bottom.
-struct RowSpan
-{
-    int top = 0;
-    long long bottom = 0;
-};
-
 // The rows of the drawn entities of each kind, by slot.
 struct DrawnRows
 {
@@ -78,6 +72,8 @@ struct Extent
     // The lowest bottom edge of the drawn entities (pan controls are not drawn).
     long long drawnBottom = 0;
     DrawnRows rows;
+    // The rows of every drawn entity, in the order measured.
+    std::vector<RowSpan> drawnSpans;
     DrawnPictureSizes pictureSizes = DrawnPictureSizes(CreditsModel::PictureTable::capacity + 1);
 
     void includeBottom(long long bottom);

@@ -161,6 +161,7 @@ void startNewProject(CreditsModel &model, const NewProjectDefaults &defaults)
     choose(defaults.background);
     choose(defaults.direction);
     model.settings.choose(AviBackground::SameAsColour);
+    model.settings.delivery.reset();
     model.reset();
 }
 

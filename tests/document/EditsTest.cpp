@@ -63,6 +63,16 @@ Made madeOf(const EntityChange &change)
         *change.after);
 }
 
+FitResult fitOf(std::vector<PanSpeed> speeds, std::vector<EntityMove> moves = {},
+                std::optional<EndHold> hold = std::nullopt)
+{
+    FitResult fit;
+    fit.after = std::move(speeds);
+    fit.moves = std::move(moves);
+    fit.hold = hold;
+    return fit;
+}
+
 std::vector<Made> made(const Edit &edit)
 {
     std::vector<Made> result;
@@ -99,10 +109,11 @@ TEST(Edits, EachIsOneNamedStepOfTheEntitiesItChanges)
          {{EntityKind::TextField, 3, 250, true},
           {EntityKind::Shape, 1, 450, false},
           {EntityKind::PanControl, 1, 20, false}}},
-        {"fit: live pan controls only",
-         fitPanSpeedsEdit(model, {{2, 80, 2, 3}, {7, 80, 2, 3}}),
+        {"fit: live pan controls, moves and the new pan control that holds the end",
+         fitRollEdit(model, fitOf({{2, 80, 2, 3}, {7, 80, 2, 3}},
+                                  {{EntityKind::Shape, 1, 450}, {EntityKind::PanControl, 2, 550}}, EndHold{3, true, 600, 2, 50})),
          QStringLiteral("Fit Roll to Duration"),
-         {{EntityKind::PanControl, 2, 500, true}}},
+         {{EntityKind::PanControl, 2, 550, true}, {EntityKind::Shape, 1, 450, false}, {EntityKind::PanControl, 3, 600, false}}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.edit.text, c.text) << c.name;
@@ -110,15 +121,15 @@ TEST(Edits, EachIsOneNamedStepOfTheEntitiesItChanges)
     }
 }
 
-TEST(Edits, AFitChangesTheSpeedsAndNothingElse)
+TEST(Edits, AFitChangesTheSpeedsAndThePauseOfTheHold)
 {
     const CreditsModel model = project();
-    const Edit edit = fitPanSpeedsEdit(model, {{1, 80.5, 2.25, 3.5}});
+    const Edit edit = fitRollEdit(model, fitOf({{1, 80.5, 2.25, 3.5}}, {}, EndHold{1, false, -1, 4.5, 30}));
     ASSERT_EQ(edit.changes.size(), 1u);
     const PanControl &before = model.panControls[1];
     const auto &pan = std::get<PanControl>(*edit.changes[0].after);
-    EXPECT_EQ(std::tuple(pan.v, pan.pause, pan.hide), std::tuple(before.v, before.pause, before.hide));
-    EXPECT_EQ(std::tuple(pan.vel, pan.acc, pan.dec), std::tuple(80.5, 2.25, 3.5));
+    EXPECT_EQ(std::tuple(pan.v, pan.hide), std::tuple(before.v, before.hide));
+    EXPECT_EQ(std::tuple(pan.vel, pan.acc, pan.dec, pan.pause), std::tuple(80.5, 2.25, 3.5, 4.5));
 }
 
 TEST(Edits, NothingHiddenIsNoChange)

@@ -2,6 +2,9 @@
 
 #include "FileBytes.h"
 #include "RecordingPrompter.h"
+#include "document/Edits.h"
+#include "model/DeliveryChoices.h"
+#include "motion/FitToDuration.h"
 #include "project/ProjectWriter.h"
 
 #include <QFile>
@@ -109,6 +112,8 @@ struct StepCase
     QString text;
     // The entities announced; none for a change of the settings.
     std::vector<EntitySlot> changed;
+    // What a change of the settings touched.
+    SettingChanges settingsTouched = {};
 };
 
 class DocumentSteps : public DocumentTest, public ::testing::WithParamInterface<StepCase>
@@ -127,7 +132,7 @@ TEST_P(DocumentSteps, UndoGivesBackTheModelAndRedoRepeatsTheStep)
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(contentChanges, c.changed.empty() ? 0 : 1);
     EXPECT_EQ(settingsChanges, c.changed.empty() ? 1 : 0);
-    EXPECT_EQ(settingsChanged, c.changed.empty() ? SettingChanges(SettingChange::Format) : SettingChanges());
+    EXPECT_EQ(settingsChanged, c.settingsTouched);
 
     forget();
     document.undo();
@@ -183,7 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const ProjectSettings &) { return QStringLiteral("Format NTSC"); });
                  },
                  QStringLiteral("Format NTSC"),
-                 {}}),
+                 {},
+                 SettingChange::Format},
+        StepCase{"Delivery",
+                 [](ProjectDocument &d) {
+                     Delivery delivery;
+                     delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
+                     delivery.format = DeliveryFormat::ProRes4444;
+                     d.changeSettings([&delivery](ProjectSettings &s) { return s.choose(delivery); },
+                                      [](const ProjectSettings &) { return deliveryStepText(); });
+                 },
+                 QStringLiteral("Change Delivery"),
+                 {},
+                 SettingChange::Delivery}),
     [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, StepsThatChangeNothingAreNoSteps)
@@ -306,6 +323,57 @@ TEST(EntityNouns, NameEveryKind)
     EXPECT_EQ(nouns, (QStringList{QStringLiteral("text mode"), QStringLiteral("text field"),
                                   QStringLiteral("picture"), QStringLiteral("shape"),
                                   QStringLiteral("pan control")}));
+}
+
+// Two blocks of credits with a gap between them, rolled through by one pan control: each
+// way of fitting the roll is one step, which undo takes back to the project's bytes (the pan
+// control a hold adds goes again) and redo makes again.
+TEST(DocumentFit, EveryWayIsOneStepThatUndoTakesBack)
+{
+    CreditsModel model;
+    TextMode mode;
+    mode.id = QStringLiteral("body");
+    model.textModes.store(1, mode);
+    model.textFields.store(1, textField(100, QStringLiteral("Directed by")));
+    model.textFields.store(2, textField(600, QStringLiteral("Music")));
+    PanControl pan;
+    pan.pause = 1;
+    pan.vel = 60;
+    pan.acc = 1;
+    pan.dec = 1;
+    model.panControls.store(1, pan);
+    ProjectDocument document;
+    document.open(model, projectPath);
+    const QByteArray before = fileBytes(document);
+
+    for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed}) {
+        SCOPED_TRACE(fitByKey(by).toStdString());
+        FitRequest request;
+        request.targetSeconds = 70;
+        request.by = by;
+        request.timing = {25, RowUnit::outputRows(2.25)};
+        const auto fitted = fitRollToDuration({document.model(), 700, {{100, 200}, {600, 700}}}, request);
+        ASSERT_TRUE(std::holds_alternative<FitResult>(fitted)) << std::get<QString>(fitted).toStdString();
+        const FitResult &fit = std::get<FitResult>(fitted);
+        ASSERT_TRUE(document.apply(fitRollEdit(document.model(), fit)));
+        EXPECT_EQ(document.undoText(), QStringLiteral("Fit Roll to Duration"));
+        const QByteArray after = fileBytes(document);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(rollDuration(document.model(), fit.modelHeight, fit.timing).frames, fit.duration.frames);
+        if (by == FitBy::Gaps) {
+            ASSERT_EQ(fit.gaps.size(), 1u);
+            EXPECT_EQ(document.model().textFields[2].v, 600 + fit.gaps.front().rows);
+        }
+        if (by == FitBy::Hold) {
+            ASSERT_TRUE(fit.hold && fit.hold->added);
+            EXPECT_EQ(document.model().panControls[fit.hold->slot].v, 750);
+        }
+        document.undo();
+        EXPECT_EQ(fileBytes(document), before);
+        document.redo();
+        EXPECT_EQ(fileBytes(document), after);
+        document.undo();
+    }
 }
 
 } // namespace

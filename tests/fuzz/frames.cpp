@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     planner.exportMode = true;
     SilentProgress progress;
     const double stretch = outputStretch(model.settings);
-    planner.MainFrameGen2(frameRate(model.settings), stretch, view.modelHeight, progress);
+    planner.plan(frameRate(model.settings), stretch, view.modelHeight, progress);
 
     composer.compose(ComposeOptions::frames(stretch));
     FrameAssembler assembler(model.settings);

@@ -164,5 +164,23 @@ TEST_F(VerticalOffsetPlanning, EachCheckedKindMovesInRowOrderAndOnlyThose)
     EXPECT_EQ(plan.moves[1].v, 405);
 }
 
+// Openings at 200 (by 10) and 450 (by 5): everything at or below an opening moves by the rows
+// opened at it and above, hidden entities included; the picture at 50 and "initial" stay.
+TEST_F(VerticalOffsetPlanning, OpeningRowsMovesWhatLiesBelowEachOpening)
+{
+    const std::vector<EntityMove> moves = openRows(model, {{200, 10}, {450, 5}});
+    const std::vector<EntityMove> expected{{EntityKind::TextField, 3, 310},
+                                           {EntityKind::TextField, 1, 515},
+                                           {EntityKind::Shape, 1, 410},
+                                           {EntityKind::PanControl, 2, 715}};
+    ASSERT_EQ(moves.size(), expected.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(moves[i].slot, expected[i].slot) << i;
+        EXPECT_EQ(moves[i].v, expected[i].v) << i;
+    }
+    EXPECT_TRUE(openRows(model, {}).empty());
+}
+
 } // namespace
 } // namespace quillaby

@@ -5,9 +5,7 @@
 
 #include "motion/RollSpeed.h"
 #include "project/ProjectReader.h"
-#include "project/ProjectWriter.h"
 #include "render/Composer.h"
-#include "render/Geometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,10 +15,17 @@ using namespace quillaby::testing;
 
 namespace {
 
+// A delivery's frames: frames a second and the frame's height (ky = height / ViewHeight).
+struct Frames
+{
+    double framerate;
+    int height;
+};
+
 struct Demo
 {
     CreditsModel model;
-    int modelHeight = 0;
+    CompositionResult view;
 
     explicit Demo(AspectRatio ratio = AspectRatio::SixteenNine, VideoFormat format = VideoFormat::Pal)
     {
@@ -28,161 +33,221 @@ struct Demo
         readProject(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"), model, prompter);
         model.settings.ratio = ratio;
         model.settings.format = format;
-        // Printer mode without a page measures only.
-        modelHeight = Composer(model).compose(ComposeOptions::outline(nullptr)).modelHeight;
+        view = Composer(model).compose(ComposeOptions::view());
     }
 
-    FitRequest request(double seconds, bool wholeRows) const
+    FitSource source() const { return {model, view.modelHeight, view.contentRows}; }
+
+    RollTiming timing(const Frames &frames) const
     {
-        return {seconds, wholeRows, frameRate(model.settings), outputStretch(model.settings)};
+        const int viewHeight = model.settings.ratio == AspectRatio::FourThree ? 576 : 480;
+        return {frames.framerate, RowUnit::outputRows(static_cast<double>(frames.height) / viewHeight)};
     }
 
-    FitResult fit(double seconds, bool wholeRows)
+    std::variant<FitResult, QString> fit(double seconds, FitBy by, const Frames &frames) const
     {
-        const auto fitted = fitRollToDuration(model, modelHeight, request(seconds, wholeRows));
-        EXPECT_TRUE(std::holds_alternative<FitResult>(fitted)) << std::get<QString>(fitted).toStdString();
-        return std::holds_alternative<FitResult>(fitted) ? std::get<FitResult>(fitted) : FitResult{};
+        FitRequest request;
+        request.targetSeconds = seconds;
+        request.by = by;
+        request.timing = timing(frames);
+        return fitRollToDuration(source(), request);
     }
-
-    RollDuration duration() const { return rollDuration(model, frameRate(model.settings), modelHeight); }
 };
 
 struct FitCase
 {
+    const char *name;
     double seconds;
-    AspectRatio ratio;
-    VideoFormat format;
+    FitBy by;
+    Frames frames;
+    AspectRatio ratio = AspectRatio::SixteenNine;
+    VideoFormat format = VideoFormat::Pal;
 };
 
-class ExactFit : public ::testing::TestWithParam<FitCase>
+void PrintTo(const FitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DemoFit : public ::testing::TestWithParam<FitCase>
 {};
 
-TEST_P(ExactFit, LastsTheTargetToWithinOneFrameWithPausesKept)
+// The fitted roll lasts the target to the frame (within one with exact speeds) and moves
+// every constant stretch by the same whole rows a frame; pauses and the layout above the
+// first gap stay.
+TEST_P(DemoFit, LastsTheTargetAndRollsEvenly)
 {
     const FitCase &c = GetParam();
-    Demo demo(c.ratio, c.format);
-    const std::vector<PanControl> before{demo.model.panControls[1], demo.model.panControls[2],
-                                         demo.model.panControls[3]};
-    const FitResult result = demo.fit(c.seconds, false);
-    applyPanSpeeds(demo.model, result.after);
+    const Demo demo(c.ratio, c.format);
+    const auto fitted = demo.fit(c.seconds, c.by, c.frames);
+    ASSERT_TRUE(std::holds_alternative<FitResult>(fitted)) << std::get<QString>(fitted).toStdString();
+    const FitResult &fit = std::get<FitResult>(fitted);
 
-    const double framerate = frameRate(demo.model.settings);
-    const RollDuration planned = demo.duration();
-    EXPECT_LE(std::abs(planned.frames - c.seconds * framerate), 1.0);
-    EXPECT_EQ(planned.frames, result.duration.frames);
-    EXPECT_EQ(result.summary(), QStringLiteral("The roll lasts %1 s.").arg(planned.seconds, 0, 'f', 2));
-    for (int slot = 1; slot <= 3; ++slot) {
-        const PanControl &now = demo.model.panControls[slot];
-        const PanControl &was = before[slot - 1];
-        EXPECT_EQ(now.pause, was.pause) << slot;
-        EXPECT_EQ(now.v, was.v) << slot;
-        // One factor for every velocity; each ramp covers the rows it covered.
-        EXPECT_NEAR(now.vel, was.vel * result.factor, 1e-9) << slot;
-        EXPECT_NEAR(now.acc * now.vel, was.acc * was.vel, 1e-9) << slot;
-        EXPECT_NEAR(now.dec * now.vel, was.dec * was.vel, 1e-9) << slot;
+    const int target = static_cast<int>(std::lround(c.seconds * c.frames.framerate));
+    EXPECT_EQ(fit.targetFrames, target);
+    EXPECT_LE(std::abs(fit.duration.frames - target), c.by == FitBy::Speed ? 1 : 0)
+        << fit.summary().toStdString();
+
+    CreditsModel fitted_model = demo.model;
+    applyFit(fitted_model, fit);
+    const RollTiming timing = demo.timing(c.frames);
+    const RollPlan plan = planRoll(fitted_model, fit.modelHeight, timing);
+    EXPECT_EQ(static_cast<int>(plan.positions.size()), fit.duration.frames);
+    EXPECT_FALSE(plan.stopped);
+
+    for (std::size_t i = 0; i < fit.after.size(); ++i) {
+        const PanSpeed &now = fit.after[i];
+        const PanSpeed &was = fit.before[i];
+        EXPECT_EQ(now.slot, was.slot);
+        // Each ramp covers about the rows it covered (the times are rounded to milliseconds).
+        EXPECT_NEAR(now.acc * now.vel, was.acc * was.vel, 0.001 * now.vel + 1e-9);
+        EXPECT_NEAR(now.dec * now.vel, was.dec * was.vel, 0.001 * now.vel + 1e-9);
+        if (c.by != FitBy::Speed) {
+            EXPECT_TRUE(rollSpeed(now.vel, timing).smooth) << now.vel;
+        }
+    }
+    if (c.by != FitBy::Speed) {
+        for (const ConstantStretch &stretch : plan.stretches) {
+            EXPECT_EQ(stretch.step, std::round(stretch.step));
+            for (std::int32_t i = stretch.first + 1; i < stretch.first + stretch.count; ++i)
+                EXPECT_EQ(plan.positions[static_cast<std::size_t>(i)] -
+                              plan.positions[static_cast<std::size_t>(i - 1)],
+                          stretch.step)
+                    << "frame " << i;
+        }
+    }
+    for (const GapGrowth &growth : fit.gaps)
+        EXPECT_GE(growth.rows, 0);
+    if (c.by != FitBy::Gaps) {
+        EXPECT_TRUE(fit.moves.empty());
+    }
+    for (int slot : demo.model.liveSlots(EntityKind::PanControl)) {
+        if (!fit.hold || fit.hold->slot != slot) {
+            EXPECT_EQ(fitted_model.panControls[slot].pause, demo.model.panControls[slot].pause) << slot;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, ExactFit,
-                         ::testing::Values(FitCase{30, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{60, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{90, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{60, AspectRatio::FourThree, VideoFormat::Ntsc},
-                                           FitCase{90, AspectRatio::FourThree, VideoFormat::NtscFilm}));
+const Frames fullHd25{25, 1080};
+const Frames hd2997{29.97, 720};
+const Frames uhd23976{23.976, 2160};
+const Frames palDvd{25, 576};
+const Frames ntscDvd{29.97, 480};
 
-class WholeRowsFit : public ::testing::TestWithParam<FitCase>
-{};
+INSTANTIATE_TEST_SUITE_P(Demo, DemoFit,
+                         ::testing::Values(FitCase{"Gaps30At1080p25", 30, FitBy::Gaps, fullHd25},
+                                           FitCase{"Gaps60At1080p25", 60, FitBy::Gaps, fullHd25},
+                                           FitCase{"Gaps90At1080p25", 90, FitBy::Gaps, fullHd25},
+                                           FitCase{"Hold60At1080p25", 60, FitBy::Hold, fullHd25},
+                                           FitCase{"Speed60At1080p25", 60, FitBy::Speed, fullHd25},
+                                           FitCase{"Gaps60At720p2997", 60, FitBy::Gaps, hd2997},
+                                           FitCase{"Hold90At4k23976", 90, FitBy::Hold, uhd23976},
+                                           FitCase{"Gaps90AtPalWideDvd", 90, FitBy::Gaps, palDvd},
+                                           FitCase{"Gaps60AtPalDvd", 60, FitBy::Gaps, palDvd,
+                                                   AspectRatio::FourThree},
+                                           FitCase{"Gaps30AtNtscDvd", 30, FitBy::Gaps, ntscDvd,
+                                                   AspectRatio::FourThree, VideoFormat::Ntsc},
+                                           FitCase{"Hold60AtNtscWideDvd", 60, FitBy::Hold, ntscDvd,
+                                                   AspectRatio::SixteenNine, VideoFormat::Ntsc},
+                                           FitCase{"Speed90AtNtscWideDvd", 90, FitBy::Speed, ntscDvd,
+                                                   AspectRatio::SixteenNine, VideoFormat::Ntsc}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
-TEST_P(WholeRowsFit, EverySpeedMovesWholeRowsAndTheDurationIsReported)
+TEST(FitToDuration, GapsGrowInProportionAndOnlyBetweenBlocks)
 {
-    const FitCase &c = GetParam();
-    Demo demo(c.ratio, c.format);
-    const FitResult result = demo.fit(c.seconds, true);
-    applyPanSpeeds(demo.model, result.after);
-
-    const double framerate = frameRate(demo.model.settings);
-    ASSERT_EQ(result.after.size(), result.before.size());
-    for (std::size_t i = 0; i < result.after.size(); ++i) {
-        const PanSpeed &now = result.after[i];
-        const PanSpeed &was = result.before[i];
-        EXPECT_TRUE(rollSpeed(now.vel, framerate, outputStretch(demo.model.settings)).smooth) << now.vel;
-        EXPECT_NEAR(now.acc * now.vel, was.acc * was.vel, 1e-9);
-        EXPECT_NEAR(now.dec * now.vel, was.dec * was.vel, 1e-9);
-    }
-    const RollDuration planned = demo.duration();
-    EXPECT_EQ(planned.frames, result.duration.frames);
-    EXPECT_TRUE(
-        result.summary().startsWith(QStringLiteral("The roll lasts %1 s; the nearest judder-free roll.")
-                                        .arg(planned.seconds, 0, 'f', 2)));
-    const double miss = planned.seconds - c.seconds;
-    if (std::abs(miss) > 1 / framerate + 0.005) {
-        EXPECT_TRUE(result.summary().contains(
-            QStringLiteral(" s %1 than %2 s").arg(miss < 0 ? "shorter" : "longer").arg(c.seconds, 0, 'f', 2)))
-            << result.summary().toStdString();
-    }
+    // Three blocks of text 200 rows apart, 20 rows of a small gap inside the second; a roll
+    // through all of it with ky = 1.
+    CreditsModel model = modelWith({{0, 0, 0, 50, 0}});
+    const FitSource source{model, 1000, {{100, 300}, {500, 600}, {620, 700}, {900, 1000}}};
+    FitRequest request;
+    request.targetSeconds = 60;
+    request.timing = {25, RowUnit::outputRows(1)};
+    const auto fitted = fitRollToDuration(source, request);
+    ASSERT_TRUE(std::holds_alternative<FitResult>(fitted)) << std::get<QString>(fitted).toStdString();
+    const FitResult &fit = std::get<FitResult>(fitted);
+    // The gaps of 200 rows each; the one of 20 is not above the threshold.
+    ASSERT_EQ(fit.gaps.size(), 2u);
+    EXPECT_EQ(fit.gaps[0].gap, (BlankGap{300, 500}));
+    EXPECT_EQ(fit.gaps[1].gap, (BlankGap{700, 900}));
+    EXPECT_LE(std::abs(fit.gaps[0].rows - fit.gaps[1].rows), 1);
+    EXPECT_GT(fit.gaps[0].rows, 100);
+    EXPECT_EQ(fit.modelHeight, 1000 + fit.gaps[0].rows + fit.gaps[1].rows);
+    EXPECT_EQ(fit.duration.frames, 1500);
+    EXPECT_TRUE(fit.summary().startsWith(QStringLiteral("The roll lasts 60.00 s (1500 frames).")))
+        << fit.summary().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, WholeRowsFit,
-                         ::testing::Values(FitCase{30, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{60, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{90, AspectRatio::SixteenNine, VideoFormat::Pal},
-                                           FitCase{30, AspectRatio::FourThree, VideoFormat::Pal},
-                                           FitCase{60, AspectRatio::FourThree, VideoFormat::Pal},
-                                           FitCase{90, AspectRatio::FourThree, VideoFormat::Pal}));
-
-TEST(FitToDuration, NearestJudderFreeSpeedsAtFourToThree)
+TEST(FitToDuration, AHoldRestsOnTheLastPanControlOrOnANewOneWhereTheRollEnds)
 {
-    // At 25 frames a second and s = 1 the smooth speeds are the multiples of 25 px/s: the
-    // 30-second factor gives about 46 and 73 px/s, which go to 50 and 75.
-    Demo demo(AspectRatio::FourThree, VideoFormat::Pal);
-    const FitResult result = demo.fit(30, true);
-    ASSERT_EQ(result.after.size(), 2u);
-    EXPECT_EQ(result.after[0].vel, 50);
-    EXPECT_EQ(result.after[1].vel, 75);
-    EXPECT_EQ(
-        result.summary(),
-        QStringLiteral(
-            "The roll lasts 32.72 s; the nearest judder-free roll. That is 2.72 s longer than 30.00 s."));
+    const RollTiming timing{25, RowUnit::outputRows(1)};
+    FitRequest request;
+    request.targetSeconds = 40;
+    request.by = FitBy::Hold;
+    request.timing = timing;
+
+    // The roll ends moving: a new pan control rests where it ends, at L + 50.
+    const CreditsModel moving = modelWith({{0, 1, 0, 40, 0}});
+    const auto added = std::get<FitResult>(fitRollToDuration({moving, 500, {}}, request));
+    ASSERT_TRUE(added.hold);
+    EXPECT_TRUE(added.hold->added);
+    EXPECT_EQ(added.hold->v, 550);
+    EXPECT_FALSE(moving.panControls.isLive(added.hold->slot));
+    EXPECT_EQ(added.duration.frames, 1000);
+
+    // The roll ends at a pan control that rests: it rests longer.
+    const CreditsModel resting = modelWith({{0, 1, 0, 40, 0}, {400, 2, 0, 0, 0}});
+    const auto longer = std::get<FitResult>(fitRollToDuration({resting, 500, {}}, request));
+    ASSERT_TRUE(longer.hold);
+    EXPECT_FALSE(longer.hold->added);
+    EXPECT_EQ(resting.panControls[longer.hold->slot].v, 400);
+    EXPECT_GT(longer.hold->pause, 2);
+    EXPECT_EQ(longer.duration.frames, 1000);
+
+    // No slot for a new one.
+    CreditsModel full;
+    for (int slot = 1; slot <= CreditsModel::PanControlTable::capacity; ++slot)
+        full.panControls.store(slot, panControl({slot, 0, 0, 40, 0}));
+    const auto refused = fitRollToDuration({full, 200, {}}, request);
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused),
+              QStringLiteral("The roll's end needs a pan control to rest on, and the project has 100 pan "
+                             "controls already."));
 }
 
-TEST(FitToDuration, SaysWhenNoJudderFreeSpeedIsSlowEnough)
+TEST(FitToDuration, WithoutGapsTheTimeLeftGoesIntoAHold)
 {
-    // At PAL 16:9 (s = 1.2) a frame must move by whole multiples of 5 model rows: 125 px/s at the least.
-    Demo demo;
-    const FitResult result = demo.fit(90, true);
-    for (const PanSpeed &speed : result.after)
-        EXPECT_EQ(speed.vel, 125);
-    EXPECT_EQ(result.summary(),
-              QStringLiteral("The roll lasts %1 s; the nearest judder-free roll. That is %2 s "
-                             "shorter than 90.00 s: no judder-free speed is slower than 125 px/s "
-                             "in this format.")
-                  .arg(durationText(result.duration.seconds), durationText(90 - result.duration.seconds)));
-}
-
-TEST(FitToDuration, TakingTheSpeedsBackRestoresTheProject)
-{
-    Demo demo;
-    const QByteArray before = projectFileBytes(demo.model, QStringLiteral("/tmp/demo.qby"));
-    const FitResult result = demo.fit(45, true);
-    applyPanSpeeds(demo.model, result.after);
-    EXPECT_NE(projectFileBytes(demo.model, QStringLiteral("/tmp/demo.qby")), before);
-    applyPanSpeeds(demo.model, result.before);
-    EXPECT_EQ(projectFileBytes(demo.model, QStringLiteral("/tmp/demo.qby")), before);
+    const CreditsModel model = modelWith({{0, 0, 0, 40, 0}});
+    FitRequest request;
+    request.targetSeconds = 30;
+    request.timing = {25, RowUnit::outputRows(2.25)};
+    const auto fit = std::get<FitResult>(fitRollToDuration({model, 800, {{0, 800}}}, request));
+    EXPECT_TRUE(fit.gaps.empty());
+    ASSERT_TRUE(fit.hold);
+    EXPECT_EQ(fit.duration.frames, 750);
+    EXPECT_TRUE(fit.details(model).contains(
+        QStringLiteral("No blank gap taller than 30 rows lies where the roll moves on.")));
 }
 
 TEST(FitToDuration, HiddenAndRestingPanControlsStayAsTheyAre)
 {
     CreditsModel model =
         modelWith({{0, 2, 1, 100, 1}, {500, 0, 0, 40, 0, true}, {800, 3, 0, 0, 0}, {900, 0, 0.5, 50, 0}});
-    const FitResult result = std::get<FitResult>(fitRollToDuration(model, 1500, {40, false, 25, 1}));
+    FitRequest request;
+    request.targetSeconds = 40;
+    request.by = FitBy::Speed;
+    request.timing = {25, RowUnit::outputRows(1)};
+    const FitResult fit = std::get<FitResult>(fitRollToDuration({model, 1500, {}}, request));
     std::vector<int> slots;
-    for (const PanSpeed &speed : result.after)
+    for (const PanSpeed &speed : fit.after)
         slots.push_back(speed.slot);
     // modelWith stores from the highest slot down: v 0 in slot 4, v 900 in slot 1.
-    EXPECT_EQ(slots, (std::vector<int>{1, 4}));
-    applyPanSpeeds(model, result.after);
+    EXPECT_EQ(slots, (std::vector<int>{4, 1}));
+    applyFit(model, fit);
     EXPECT_EQ(model.panControls[3].vel, 40);
-    EXPECT_LE(std::abs(rollDuration(model, 25, 1500).frames - 1000), 1);
+    EXPECT_LE(std::abs(rollDuration(model, 1500, request.timing).frames - 1000), 1);
+    EXPECT_EQ(fit.summary(), QStringLiteral("The roll lasts %1 s (%2 frames); its speeds may judder.")
+                                 .arg(durationText(fit.duration.seconds))
+                                 .arg(fit.duration.frames));
 }
 
 struct RefusalCase
@@ -216,16 +281,29 @@ TEST(FitToDuration, Refusals)
          {{100, 0, 2, 100, 2}},
          60,
          "The acceleration and/or deceleration values of pan control '100' exceed the available range of "
-         "that pan "
-         "control. The frames generation is therefore interrupted."},
+         "that pan control. The frames generation is therefore interrupted."},
     };
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.what);
         const CreditsModel model = modelWith(c.pans);
-        const auto fitted = fitRollToDuration(model, 100, {c.seconds, true, 25, 1});
-        ASSERT_TRUE(std::holds_alternative<QString>(fitted));
-        EXPECT_EQ(std::get<QString>(fitted), c.message);
+        for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed}) {
+            FitRequest request;
+            request.targetSeconds = c.seconds;
+            request.by = by;
+            request.timing = {25, RowUnit::outputRows(2.25)};
+            const auto fitted = fitRollToDuration({model, 100, {}}, request);
+            ASSERT_TRUE(std::holds_alternative<QString>(fitted));
+            EXPECT_EQ(std::get<QString>(fitted), c.message);
+        }
     }
+}
+
+TEST(FitToDuration, WaysByTheirWords)
+{
+    for (FitBy by : {FitBy::Gaps, FitBy::Hold, FitBy::Speed})
+        EXPECT_EQ(fitByOfKey(fitByKey(by)), by);
+    EXPECT_EQ(fitByKey(FitBy::Gaps), QStringLiteral("gaps"));
+    EXPECT_FALSE(fitByOfKey(QStringLiteral("Gaps")));
 }
 
 TEST(RollDuration, DurationsAsTheUserWritesThem)

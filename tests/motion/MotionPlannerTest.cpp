@@ -54,7 +54,7 @@ void planInto(PlannedRoll &roll, const std::vector<Pan> &pans, Direction directi
     const CreditsModel model = modelWith(pans, direction);
     MotionPlanner planner(model, roll.prompter);
     SilentProgress progress;
-    roll.planned = planner.MainFrameGen2(framerate, 1, modelHeight, progress);
+    roll.planned = planner.plan(framerate, 1, modelHeight, progress);
     roll.positions = planner.framePositions();
     EXPECT_EQ(planner.positionCount(), static_cast<std::int32_t>(roll.positions.size()));
 }
@@ -220,7 +220,7 @@ protected:
     }
     bool plan(int modelHeight, double vStretchValue = 1)
     {
-        return planner.MainFrameGen2(25, vStretchValue, modelHeight, progress);
+        return planner.plan(25, vStretchValue, modelHeight, progress);
     }
     Positions positions() const { return planner.framePositions(); }
 

@@ -1,24 +1,29 @@
 #include "motion/RollSpeed.h"
-#include "motion/MotionPlanner.h"
+
+#include "Rolls.h"
+
+#include "motion/RollDuration.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 using namespace quillaby;
+using namespace quillaby::testing;
 
 namespace {
 
-constexpr double pal = 25;
-constexpr double ntsc = 29.97;
-constexpr double widePal = 1.2;
-constexpr double squeezedNtsc = 5.0 / 6.0;
+// The deliveries of the cases: frames a second and output rows per model row (ky).
+const RollTiming fullHd25{25, RowUnit::outputRows(1080.0 / 480)};
+const RollTiming hd2997{29.97, RowUnit::outputRows(720.0 / 480)};
+const RollTiming uhd23976{23.976, RowUnit::outputRows(2160.0 / 480)};
+const RollTiming widePalDvd{25, RowUnit::outputRows(576.0 / 480)};
+const RollTiming squeezedNtscDvd{29.97, RowUnit::outputRows(480.0 / 576)};
 
 struct SpeedCase
 {
-    double frameRate;
-    double stretch;
+    const char *what;
+    RollTiming timing;
     double vel;
     double rowsPerFrame;
     bool smooth;
@@ -28,90 +33,89 @@ struct SpeedCase
 TEST(RollSpeed, RowsPerFrameAndTheNearestSmoothSpeeds)
 {
     const SpeedCase cases[] = {
-        // s = 1: whole rows per frame are enough.
-        {pal, 1, 75, 3, true, {}},
-        {pal, 1, 70, 2.8, false, {{50, 2}, {75, 3}}},
-        {pal, 1, 74.9, 2.996, true, {}},
-        {pal, 1, 10, 0.4, false, {{25, 1}}},
-        {ntsc, 1, 89.91, 3, true, {}},
-        {ntsc, 1, 100, 100 / ntsc, false, {{89.91, 3}, {119.88, 4}}},
-        {ntsc, 1, 30, 30 / ntsc, true, {}},
-        // s = 1.2: 62.5 px/s is 3 output rows but 2.5 model rows a frame, which judders.
-        {pal, widePal, 62.5, 3, false, {{125, 6}}},
-        {pal, widePal, 125, 6, true, {}},
-        {pal, widePal, 300, 14.4, false, {{250, 12}, {375, 18}}},
-        {ntsc, widePal, 100, 100 * widePal / ntsc, false, {{149.85, 6}}},
-        // s = 5/6: model rows come in sixes.
-        {ntsc, squeezedNtsc, 100, 100 * squeezedNtsc / ntsc, false, {{179.82, 5}}},
-        {ntsc, squeezedNtsc, 179.82, 5, true, {}},
-        {ntsc, squeezedNtsc, 400, 400 * squeezedNtsc / ntsc, false, {{359.64, 10}, {539.46, 15}}},
-        {pal, squeezedNtsc, 90, 3, false, {{150, 5}}},
-        // A pan control that only rests.
-        {pal, 1, 0, 0, true, {}},
-        {ntsc, widePal, -20, 0, true, {}},
+        {"1080p25, 6.3 rows", fullHd25, 70, 6.3, false, {{66.667, 6}, {77.778, 7}}},
+        {"1080p25, 2 rows as the box shows them", fullHd25, 22.222, 1.99998, true, {}},
+        {"1080p25, within a hundredth of a row", fullHd25, 11.1, 0.999, true, {}},
+        {"1080p25, below one row", fullHd25, 10, 0.9, false, {{11.111, 1}}},
+        {"720p29.97, 5 rows", hd2997, 100, 100 * 1.5 / 29.97, true, {}},
+        {"720p29.97", hd2997, 90, 90 * 1.5 / 29.97, false, {{79.92, 4}, {99.9, 5}}},
+        {"4K 23.976, 1 row", uhd23976, 5.328, 5.328 * 4.5 / 23.976, true, {}},
+        // At DVD size the frames are planned in their own rows too: 62.5 px/s at PAL 16:9
+        // are 3 rows, however many model rows that makes.
+        {"PAL 16:9 DVD, 3 rows", widePalDvd, 62.5, 3, true, {}},
+        {"PAL 16:9 DVD", widePalDvd, 70, 3.36, false, {{62.5, 3}, {83.333, 4}}},
+        {"NTSC 4:3 DVD", squeezedNtscDvd, 100, 100 * (5.0 / 6) / 29.97, false, {{71.928, 2}, {107.892, 3}}},
+        {"only rests", fullHd25, 0, 0, true, {}},
+        {"a negative speed rests", widePalDvd, -20, 0, true, {}},
     };
     for (const SpeedCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.vel << " px/s at " << c.frameRate << " fps, s = " << c.stretch);
-        const RollSpeed speed = rollSpeed(c.vel, c.frameRate, c.stretch);
+        SCOPED_TRACE(c.what);
+        const RollSpeed speed = rollSpeed(c.vel, c.timing);
         EXPECT_NEAR(speed.rowsPerFrame, c.rowsPerFrame, 1e-9);
         EXPECT_EQ(speed.smooth, c.smooth);
         ASSERT_EQ(speed.nearest.size(), c.nearest.size());
         for (std::size_t i = 0; i < c.nearest.size(); ++i) {
-            EXPECT_NEAR(speed.nearest[i].vel, c.nearest[i].vel, 1e-9);
+            EXPECT_DOUBLE_EQ(speed.nearest[i].vel, c.nearest[i].vel);
             EXPECT_EQ(speed.nearest[i].rowsPerFrame, c.nearest[i].rowsPerFrame);
         }
     }
 }
 
-// The steps, in output rows, between the frames of a constant roll from row `from`, as the
-// planner stores its positions and an output cuts its frames (compositionRow).
-std::set<int> outputSteps(double vel, double frameRate, double stretch, int from)
+TEST(RollSpeed, SmoothSpeedsAtEveryWholeNumberOfRows)
 {
-    std::set<int> steps;
-    double y = from;
-    int row = compositionRow(from, stretch);
-    for (int frame = 0; frame < 300; ++frame) {
-        y += vel / frameRate;
-        const int next = compositionRow(static_cast<std::int32_t>(std::floor(y + 0.5)), stretch);
-        steps.insert(next - row);
-        row = next;
+    const std::vector<SmoothSpeed> speeds = smoothSpeeds(4, fullHd25);
+    ASSERT_EQ(speeds.size(), 4u);
+    const double expected[] = {11.111, 22.222, 33.333, 44.444};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(speeds[static_cast<std::size_t>(i)].vel, expected[i]);
+        EXPECT_EQ(speeds[static_cast<std::size_t>(i)].rowsPerFrame, i + 1);
     }
+}
+
+// The steps between the frames of the constant stretch of a roll from row 100 to well
+// past 4000 rows, as the planner plans it in the delivery's rows.
+std::set<int> constantSteps(double vel, const RollTiming &timing)
+{
+    const RollPlan plan = planRoll(modelWith({{100, 0, 0, vel, 0}}), 4000, timing);
+    EXPECT_EQ(plan.stretches.size(), 1u);
+    std::set<int> steps;
+    if (plan.stretches.empty())
+        return steps;
+    const ConstantStretch &stretch = plan.stretches.front();
+    for (std::int32_t i = stretch.first + 1; i < stretch.first + stretch.count; ++i)
+        steps.insert(plan.positions[static_cast<std::size_t>(i)] -
+                     plan.positions[static_cast<std::size_t>(i - 1)]);
     return steps;
 }
 
-// Against the frames themselves, from any starting row: the speeds the guard calls smooth, or
-// offers, move every frame by the same rows. With s = 1 every other speed judders; with
-// another stretch some do only from some rows, and the guard does not count on those.
-TEST(RollSpeed, SmoothIsWhatTheFramesShow)
+// Against the plan: every speed the guard calls smooth, or offers, moves every frame of a
+// long constant stretch by the same whole rows; the others do not.
+TEST(RollSpeed, SmoothIsWhatThePlanMoves)
 {
-    for (const double frameRate : {pal, ntsc, 23.976}) {
-        for (const double stretch : {1.0, widePal, squeezedNtsc}) {
-            for (double vel = 5; vel <= 400; vel += 2.5) {
-                SCOPED_TRACE(testing::Message()
-                             << vel << " px/s at " << frameRate << " fps, s = " << stretch);
-                const RollSpeed speed = rollSpeed(vel, frameRate, stretch);
-                const double modelRows = vel / frameRate;
-                const bool exactlyWhole = modelRows == std::round(modelRows) &&
-                                          speed.rowsPerFrame == std::round(speed.rowsPerFrame);
-                for (const int from : {0, 1, 2, 3, 7}) {
-                    if (exactlyWhole) {
-                        EXPECT_EQ(outputSteps(vel, frameRate, stretch, from).size(), 1u) << "from " << from;
-                    }
-                    if (!speed.smooth && stretch == 1) {
-                        EXPECT_GE(outputSteps(vel, frameRate, stretch, from).size(), 2u) << "from " << from;
-                    }
-                    for (const SmoothSpeed &offered : speed.nearest) {
-                        EXPECT_EQ(outputSteps(offered.vel, frameRate, stretch, from),
-                                  std::set<int>{offered.rowsPerFrame})
-                            << offered.vel << " px/s from " << from;
-                    }
-                }
-                EXPECT_EQ(speed.smooth, std::abs(modelRows - std::round(modelRows)) <= wholeRowsTolerance &&
-                                            std::abs(speed.rowsPerFrame - std::round(speed.rowsPerFrame)) <=
-                                                wholeRowsTolerance);
+    for (const RollTiming &timing : {fullHd25, hd2997, uhd23976, widePalDvd, squeezedNtscDvd}) {
+        for (double vel = 5; vel <= 300; vel += 7.3) {
+            SCOPED_TRACE(::testing::Message()
+                         << vel << " px/s at " << timing.framerate << " fps, ky " << timing.unit.perModelRow);
+            const RollSpeed speed = rollSpeed(vel, timing);
+            const std::set<int> steps = constantSteps(vel, timing);
+            if (speed.smooth) {
+                EXPECT_EQ(steps, std::set<int>{static_cast<int>(std::lround(speed.rowsPerFrame))});
+            } else {
+                EXPECT_GE(steps.size(), 2u);
             }
+            for (const SmoothSpeed &offered : speed.nearest)
+                EXPECT_EQ(constantSteps(offered.vel, timing), std::set<int>{offered.rowsPerFrame})
+                    << offered.vel;
         }
     }
+}
+
+TEST(RollSpeed, RoundedAsTheBoxesShowThem)
+{
+    EXPECT_DOUBLE_EQ(roundedSpeed(11.1111111), 11.111);
+    EXPECT_DOUBLE_EQ(roundedSpeed(55.5555), 55.556);
+    EXPECT_DOUBLE_EQ(roundedSeconds(1.23456), 1.235);
+    EXPECT_DOUBLE_EQ(roundedSeconds(2), 2);
 }
 
 } // namespace

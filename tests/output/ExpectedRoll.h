@@ -27,7 +27,7 @@ public:
         RecordingPrompter prompter;
         MotionPlanner planner(m_model, prompter);
         SilentProgress silent;
-        planner.MainFrameGen2(frameRate(m_model.settings), m_stretch, modelHeight, silent);
+        planner.plan(frameRate(m_model.settings), m_stretch, modelHeight, silent);
         positions = planner.framePositions();
         composer.compose(ComposeOptions::frames(m_stretch));
         m_composition = composer.modelImage().convertToFormat(QImage::Format_BGR888);

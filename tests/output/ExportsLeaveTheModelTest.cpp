@@ -1,6 +1,7 @@
 #include "CreditsRoll.h"
 #include "OutputFolderTest.h"
 #include "RecordingPrompter.h"
+#include "model/DeliveryChoices.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
 #include "output/OutlinePdf.h"
@@ -91,11 +92,11 @@ const ExportCase exportCases[] = {
     {"HdVideo",
      [](const CreditsModel &model, Composer &composer, Prompter &prompter, const QString &folder) {
          RecordingExportProgress progress;
-         VideoExportOptions options;
-         options.codec = VideoCodec::ProRes4444;
-         options.transparent = true;
-         options.size = *videoSizeOfKey(QStringLiteral("1280x720"));
-         VideoExport exporter(model, composer, prompter, options);
+         Delivery delivery;
+         delivery.format = DeliveryFormat::ProRes4444;
+         delivery.transparent = true;
+         delivery.size = *videoSizeOfKey(QStringLiteral("1280x720"));
+         VideoExport exporter(model, composer, prompter, delivery);
          EXPECT_TRUE(exporter.run(in(folder, "roll.mov"), progress).saved());
      }},
 };

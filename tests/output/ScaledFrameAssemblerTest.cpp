@@ -36,7 +36,7 @@ bool columnIs(const QImage &frame, int x, QRgb colour)
 
 } // namespace
 
-// The frame of a position starts at floor(position × ky + 0.5); a 4:3 page stands in the
+// The frame of a view position starts at floor(position × ky + 0.5); a 4:3 page stands in the
 // middle of the 16:9 frame with bars of the background colour.
 TEST(ScaledFrameAssembler, PlacesThePageInTheFrame)
 {
@@ -44,7 +44,7 @@ TEST(ScaledFrameAssembler, PlacesThePageInTheFrame)
     const OutputPage &page = assembler.page();
     ASSERT_EQ(page.left(), 160);
     ASSERT_EQ(page.width(), 960);
-    const QImage &frame = assembler.assembleFrame(40); // row 50 of the page
+    const QImage &frame = assembler.assembleFrame(page.frameTop(40)); // row 50 of the page
     EXPECT_EQ(frame.size(), QSize(1280, 720));
     EXPECT_TRUE(columnIs(frame, 0, blue));
     EXPECT_TRUE(columnIs(frame, 159, blue));
@@ -55,7 +55,7 @@ TEST(ScaledFrameAssembler, PlacesThePageInTheFrame)
     EXPECT_EQ(frame.pixel(1119, 199), orange);
     EXPECT_EQ(frame.pixel(1119, 200), blue);
     // Frame rows above the page's top show the background; the page starts at row 125.
-    const QImage &early = assembler.assembleFrame(-100);
+    const QImage &early = assembler.assembleFrame(page.frameTop(-100));
     EXPECT_EQ(early.pixel(640, 0), blue);
     EXPECT_EQ(early.pixel(640, 249), blue);
     EXPECT_EQ(early.pixel(640, 250), orange);

@@ -26,11 +26,11 @@ protected:
     }
 
     // The export as the window runs it, after the composition for the view.
-    ExportResult exportRoll(CreditsModel &model, const QString &target, VideoExportOptions options)
+    ExportResult exportRoll(CreditsModel &model, const QString &target, const Delivery &delivery)
     {
         composer.emplace(model);
         composer->compose(ComposeOptions::view());
-        VideoExport exporter(model, *composer, prompter, options);
+        VideoExport exporter(model, *composer, prompter, delivery);
         running = &exporter;
         const ExportResult result = exporter.run(target, progress);
         running = nullptr;
@@ -40,10 +40,10 @@ protected:
         return result;
     }
 
-    static VideoExportOptions options(VideoCodec codec, bool transparent = false)
+    static Delivery options(DeliveryFormat format, bool transparent = false)
     {
-        VideoExportOptions chosen;
-        chosen.codec = codec;
+        Delivery chosen;
+        chosen.format = format;
         chosen.transparent = transparent;
         return chosen;
     }
@@ -58,7 +58,7 @@ TEST_F(VideoExportTest, ACompletedExportHoldsEveryPlannedFrameAndSaysSo)
 {
     CreditsModel model = creditsRoll({quickRoll}, VideoFormat::Ntsc, AspectRatio::FourThree);
     const QString file = pathOf(QStringLiteral("roll.mp4"));
-    const ExportResult result = exportRoll(model, file, options(VideoCodec::H264));
+    const ExportResult result = exportRoll(model, file, options(DeliveryFormat::H264));
     EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
     EXPECT_EQ(result.outcome, ExportOutcome::Completed);
     EXPECT_EQ(result.statusText,
@@ -81,7 +81,7 @@ TEST_F(VideoExportTest, ACancelKeepsTheFramesSoFarInACompleteFile)
         if (frames == 5)
             running->cancel();
     };
-    const ExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
+    const ExportResult result = exportRoll(model, file, options(DeliveryFormat::ProRes4444));
     EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
     EXPECT_TRUE(result.statusText.isEmpty());
     EXPECT_TRUE(prompter.empty());
@@ -97,7 +97,7 @@ TEST_F(VideoExportTest, ARollWithoutFramesMakesNoFile)
     hidden.hide = true;
     CreditsModel model = creditsRoll({hidden});
     const ExportResult result =
-        exportRoll(model, pathOf(QStringLiteral("roll_%05d.png")), options(VideoCodec::PngSequence));
+        exportRoll(model, pathOf(QStringLiteral("roll_%05d.png")), options(DeliveryFormat::PngSequence));
     EXPECT_EQ(result.outcome, ExportOutcome::NoFrames);
     EXPECT_EQ(prompter.texts(), std::vector<QString>{noFramesMessage()});
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -107,7 +107,7 @@ TEST_F(VideoExportTest, AFileThatCannotBeMadeIsToldAndNotSaved)
 {
     CreditsModel model = creditsRoll({quickRoll});
     const QString file = pathOf(QStringLiteral("missing/roll.mov"));
-    const ExportResult result = exportRoll(model, file, options(VideoCodec::ProRes4444));
+    const ExportResult result = exportRoll(model, file, options(DeliveryFormat::ProRes4444));
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     EXPECT_TRUE(result.statusText.isEmpty());
     EXPECT_EQ(result.framesAdded, 0);
@@ -128,7 +128,7 @@ TEST_F(VideoExportTest, TransparentFramesLeaveTheAviBackgroundPictureOut)
         SCOPED_TRACE(transparent);
         const QString prefix = pathOf(transparent ? QStringLiteral("alpha") : QStringLiteral("opaque"));
         ASSERT_EQ(exportRoll(model, prefix + QStringLiteral("_%05d.png"),
-                             options(VideoCodec::PngSequence, transparent))
+                             options(DeliveryFormat::PngSequence, transparent))
                       .outcome,
                   ExportOutcome::Completed);
         const QImage first(prefix + QStringLiteral("_00001.png"));

@@ -71,17 +71,27 @@ protected:
         return writtenProject(name, rollProject(format, ratio, background));
     }
 
-    int positionCount(const QString &projectPath) const
+    // The frames of the project's video: the roll planned in the rows of its delivery.
+    int videoFrames(const QString &projectPath, const QStringList &more = {}) const
     {
-        return info(projectPath).value(QStringLiteral("positionCount")).toInt();
+        return info(projectPath, more)
+            .value(QStringLiteral("delivery"))
+            .toObject()
+            .value(QStringLiteral("positionCount"))
+            .toInt();
     }
 
-    // The assembled frames, as --raw-video writes them (bgr24).
-    QByteArray rawFrames(const QString &projectPath) const
+    // The frames of a PNG sequence as bgr24 rows, one frame after the other.
+    static QByteArray pngFrames(const QString &prefix, int frames)
     {
-        const RunResult result = run({QStringLiteral("--raw-video"), QStringLiteral("-"), projectPath});
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        return result.out;
+        QByteArray rows;
+        for (int i = 0; i < frames; ++i) {
+            const QImage png = QImage(prefix + QStringLiteral("%1.png").arg(i + 1, 5, 10, QLatin1Char('0')))
+                                   .convertToFormat(QImage::Format_BGR888);
+            for (int y = 0; y < png.height(); ++y)
+                rows.append(reinterpret_cast<const char *>(png.constScanLine(y)), png.width() * 3);
+        }
+        return rows;
     }
 
     // --video target, more options, the project.
@@ -140,17 +150,21 @@ TEST_F(RendererEncodedVideoTest, EachFormatHoldsEveryPlannedFrameAtTheExactRate)
         EXPECT_TRUE(result.err.contains(QStringLiteral("Completed: ")));
         const ProbedVideo probed = probeVideo(path);
         EXPECT_EQ(probed.codec, QLatin1String(c.codec));
-        EXPECT_EQ(probed.frames, positionCount(roll));
+        EXPECT_EQ(probed.frames, videoFrames(roll));
         EXPECT_EQ(probed.frameRate, QLatin1String(c.rate));
         EXPECT_EQ(probed.sampleAspectRatio, QLatin1String(c.aspect));
         EXPECT_EQ(probed.height, c.format == pal ? 576 : 480);
     }
 }
 
+// Against the same frames written losslessly. The letters at the DVD size are drawn sharp from
+// their outlines; with the colours subsampled the H.264 frames keep a little less of them
+// (37.9 dB, at least 37).
 TEST_F(RendererEncodedVideoTest, H264FramesComeCloseToTheAssembledFrames)
 {
     const QString roll = project(QStringLiteral("roll.qby"), pal, ratio16x9, black);
-    const QByteArray raw = rawFrames(roll);
+    ASSERT_EQ(video(pathOf(QStringLiteral("lossless_%05d.png")), roll).exitCode, 0);
+    const QByteArray raw = pngFrames(pathOf(QStringLiteral("lossless_")), videoFrames(roll));
     const QString path = pathOf(QStringLiteral("roll.mp4"));
     ASSERT_EQ(video(path, roll, {QStringLiteral("--crf=18")}).exitCode, 0);
     QString errors;
@@ -160,16 +174,21 @@ TEST_F(RendererEncodedVideoTest, H264FramesComeCloseToTheAssembledFrames)
     for (qsizetype i = 0; i < raw.size() / frameBytes; ++i) {
         EXPECT_GE(psnr(reinterpret_cast<const std::uint8_t *>(decoded.constData()) + i * frameBytes,
                        reinterpret_cast<const std::uint8_t *>(raw.constData()) + i * frameBytes, frameBytes),
-                  38.0)
+                  37.0)
             << "frame " << i;
     }
 }
 
-TEST_F(RendererEncodedVideoTest, PngFramesAreTheAssembledFrames)
+// At the DVD size the frames are composed at their own resolution (the exports' tests
+// compare them with the assembler's); at NTSC 16:9 their rows are the model's, and they come
+// close to the AVI's frames, whose letters are hinted.
+TEST_F(RendererEncodedVideoTest, PngFramesComeCloseToTheAviFrames)
 {
     const QString roll = project(QStringLiteral("credits roll.qby"), ntsc, ratio16x9, blue);
-    const QByteArray raw = rawFrames(roll);
-    const int frames = positionCount(roll);
+    const RunResult aviFrames = run({QStringLiteral("--raw-video"), QStringLiteral("-"), roll});
+    ASSERT_EQ(aviFrames.exitCode, 0) << aviFrames.err.toStdString();
+    const QByteArray &raw = aviFrames.out;
+    const int frames = videoFrames(roll);
     ASSERT_EQ(raw.size(), qsizetype{720} * 480 * 3 * frames);
 
     // A folder: the frames are named after the project.
@@ -186,7 +205,11 @@ TEST_F(RendererEncodedVideoTest, PngFramesAreTheAssembledFrames)
         QByteArray rows;
         for (int y = 0; y < png.height(); ++y)
             rows.append(reinterpret_cast<const char *>(png.constScanLine(y)), 720 * 3);
-        EXPECT_TRUE(rows == raw.mid(qsizetype{720} * 480 * 3 * i, qsizetype{720} * 480 * 3)) << "frame " << i;
+        const qsizetype frameBytes = qsizetype{720} * 480 * 3;
+        EXPECT_GE(psnr(reinterpret_cast<const std::uint8_t *>(rows.constData()),
+                       reinterpret_cast<const std::uint8_t *>(raw.constData()) + frameBytes * i, frameBytes),
+                  30.0)
+            << "frame " << i;
     }
 
     // A pattern, and a name with the extension only.
@@ -204,11 +227,13 @@ TEST_F(RendererEncodedVideoTest, TransparentFramesLaidOverAPlateEqualTheFramesCo
     for (const int background : {black, white}) {
         SCOPED_TRACE(background);
         const QString roll = project(QStringLiteral("roll%1.qby").arg(background), pal, ratio4x3, background);
-        const QByteArray raw = rawFrames(roll);
+        const QString opaque = pathOf(QStringLiteral("opaque%1_").arg(background));
+        ASSERT_EQ(video(opaque + QStringLiteral("%05d.png"), roll).exitCode, 0);
+        const int frames = videoFrames(roll);
+        const QByteArray raw = pngFrames(opaque, frames);
         const QString prefix = pathOf(QStringLiteral("alpha%1_").arg(background));
         ASSERT_EQ(
             video(prefix + QStringLiteral("%05d.png"), roll, {QStringLiteral("--transparent")}).exitCode, 0);
-        const int frames = positionCount(roll);
         const qsizetype frameBytes = qsizetype{720} * 576 * 3;
         const int plate = background == white ? 255 : 0;
         int partial = 0;
@@ -265,8 +290,8 @@ TEST_F(RendererEncodedVideoTest, ProResCarriesTheAlphaOfTheTransparentFrames)
     EXPECT_EQ(alphaAt(360, 345), 255) << "the box in copy mode";
 }
 
-// The roll's one pan control, 500 pixels a second: 20 rows a frame at PAL 4:3; 13.9 at NTSC 4:3,
-// where only speeds of whole sixes of model rows a frame (5 output rows) move every frame alike.
+// The roll's one pan control, 500 pixels a second: 20 rows a frame at PAL 4:3; 13.9 at NTSC 4:3
+// (5/6 of a row a model row), where 13 and 14 rows a frame would move every frame alike.
 TEST_F(RendererEncodedVideoTest, InfoGivesTheRowsPerFrameOfEachPanControl)
 {
     const QJsonArray smooth = info(project(QStringLiteral("pal.qby"), pal, ratio4x3, blue))
@@ -288,10 +313,10 @@ TEST_F(RendererEncodedVideoTest, InfoGivesTheRowsPerFrameOfEachPanControl)
     EXPECT_FALSE(ntscSpeed.value(QStringLiteral("smooth")).toBool(true));
     const QJsonArray nearest = ntscSpeed.value(QStringLiteral("smoothSpeeds")).toArray();
     ASSERT_EQ(nearest.size(), 2);
-    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 359.64);
-    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 10);
-    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 539.46);
-    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 15);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 467.532);
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 13);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 503.496);
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("rowsPerFrame")).toDouble(), 14);
 }
 
 // Every size with the frame count of the plan at its rate, the exact rate and square pixels.
@@ -330,7 +355,7 @@ TEST_F(RendererEncodedVideoTest, EachSizeHoldsEveryPlannedFrameAtItsRate)
         EXPECT_EQ(probed.width, c.width);
         EXPECT_EQ(probed.height, c.height);
         EXPECT_EQ(probed.frameRate, QLatin1String(c.probedRate));
-        EXPECT_EQ(probed.frames, info(roll, options).value(QStringLiteral("positionCount")).toInt());
+        EXPECT_EQ(probed.frames, videoFrames(roll, options));
         if (QLatin1String(c.size) != QLatin1String("DVD")) {
             EXPECT_EQ(probed.sampleAspectRatio, QStringLiteral("1:1"));
         }
@@ -371,8 +396,8 @@ TEST_F(RendererEncodedVideoTest, InfoCountsRowsPerFrameAtTheVideosSizeAndRate)
     EXPECT_FALSE(pan.value(QStringLiteral("smooth")).toBool());
     const QJsonArray nearest = pan.value(QStringLiteral("smoothSpeeds")).toArray();
     ASSERT_EQ(nearest.size(), 2);
-    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 400); // 8 rows, 18 output rows
-    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 600); // 12 rows, 27
+    EXPECT_EQ(nearest[0].toObject().value(QStringLiteral("vel")).toDouble(), 488.889); // 22 rows
+    EXPECT_EQ(nearest[1].toObject().value(QStringLiteral("vel")).toDouble(), 511.111); // 23 rows
 }
 
 TEST_F(RendererEncodedVideoTest, WrongVideoOptionsEndWithStatus2)

@@ -68,8 +68,7 @@ protected:
         MotionPlanner planner(model, const_cast<RecordingPrompter &>(prompter));
         planner.exportMode = true;
         SilentProgress silent;
-        planner.MainFrameGen2(frameRate(model.settings), outputStretch(model.settings), view.modelHeight,
-                              silent);
+        planner.plan(frameRate(model.settings), outputStretch(model.settings), view.modelHeight, silent);
         return planner.positionCount();
     }
 

@@ -5,6 +5,7 @@
 #include "ui/tools/FitDurationDialog.h"
 
 #include <QDialogButtonBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -189,34 +190,66 @@ TEST_F(CreditsCommands, TheLinkedListIsUpdatedWhenTheUserSaysSo)
     EXPECT_FALSE(action(QStringLiteral("menuUpdateCredits"))->isEnabled());
 }
 
-TEST_F(CreditsCommands, FitRollToDurationSetsTheSpeedsTheDialogShowsAndUndoRestoresThem)
+// Each way of putting the time left over: the dialog shows what the fitted roll will be
+// before anything changes, Apply makes it one step, Undo takes it all back.
+TEST_F(CreditsCommands, FitRollToDurationInEachWayAndUndo)
 {
-    const QByteArray before = projectBytes();
-    const double velBefore = form->model().panControls[1].vel + form->model().panControls[2].vel;
-    dialogs.onExec = [&](QDialog &dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit Roll to Duration"));
-        EXPECT_TRUE(labelText(dialog, "lblCurrentDuration").startsWith(QStringLiteral("The roll lasts ")));
-        auto *target = dialogControl<QLineEdit>(dialog, "txtTargetDuration");
-        typeInto(target, QStringLiteral("0:03"));
-        EXPECT_EQ(
-            labelText(dialog, "lblFitOutcome"),
-            QStringLiteral("The pauses alone last 5.00 s: the roll cannot be made as short as 3.00 s."));
-        EXPECT_FALSE(okEnabled(dialog));
-        typeInto(target, QStringLiteral("0:20"));
-        dialogControl<QCheckBox>(dialog, "chkWholeRows")->setChecked(false);
-        EXPECT_EQ(labelText(dialog, "lblFitOutcome"), QStringLiteral("The roll lasts 20.00 s."));
-        EXPECT_TRUE(okEnabled(dialog));
-        return int(QDialog::Accepted);
+    const struct
+    {
+        const char *option;
+        QString summary;
+        QString detail; // a line of what changes that only this way shows
+    } ways[] = {
+        {"optFitBy_0", QStringLiteral("The roll lasts 20.00 s (500 frames)."),
+         QStringLiteral("The gaps grow by ")},
+        {"optFitBy_1", QStringLiteral("The roll lasts 20.00 s (500 frames)."),
+         QStringLiteral("more at the end, on the pan control at row 700.")},
+        {"optFitBy_2", QStringLiteral("The roll lasts 20.00 s (500 frames); its speeds may judder."),
+         QStringLiteral("rows a frame (may judder).")},
     };
-    click(QStringLiteral("menuFitDuration"));
-    EXPECT_EQ(status(), QStringLiteral("   The roll lasts 20.00 s."));
-    EXPECT_NE(form->model().panControls[1].vel + form->model().panControls[2].vel, velBefore);
-    EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
-    EXPECT_TRUE(prompter.empty());
+    const QByteArray before = projectBytes();
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.option);
+        QString shown;
+        dialogs.onExec = [&](QDialog &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit Roll to Duration"));
+            EXPECT_TRUE(
+                labelText(dialog, "lblCurrentDuration").startsWith(QStringLiteral("The roll lasts ")));
+            EXPECT_TRUE(
+                labelText(dialog, "lblCurrentDuration").contains(QStringLiteral(" of 720 × 576 at 25 fps)")));
+            EXPECT_TRUE(dialogControl<QRadioButton>(dialog, "optFitBy_0")->isChecked())
+                << "the gaps by default";
+            auto *target = dialogControl<QLineEdit>(dialog, "txtTargetDuration");
+            typeInto(target, QStringLiteral("0:03"));
+            EXPECT_EQ(
+                labelText(dialog, "lblFitOutcome"),
+                QStringLiteral("The pauses alone last 5.00 s: the roll cannot be made as short as 3.00 s."));
+            EXPECT_FALSE(okEnabled(dialog));
+            typeInto(target, QStringLiteral("0:20"));
+            auto *option = dialogControl<QRadioButton>(dialog, way.option);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            EXPECT_TRUE(option->isChecked());
+            shown = labelText(dialog, "lblFitOutcome");
+            EXPECT_TRUE(okEnabled(dialog));
+            EXPECT_EQ(
+                dialogControl<QDialogButtonBox>(dialog, "buttons")->button(QDialogButtonBox::Ok)->text(),
+                QStringLiteral("&Apply"));
+            return int(QDialog::Accepted);
+        };
+        click(QStringLiteral("menuFitDuration"));
+        EXPECT_TRUE(shown.startsWith(way.summary + QStringLiteral("\nPan control at row -1: 60 → ")))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(way.detail)) << shown.toStdString();
+        EXPECT_EQ(status(), QStringLiteral("   ") + way.summary);
+        EXPECT_TRUE(prompter.empty());
+        EXPECT_NE(projectBytes(), before);
+        EXPECT_EQ(action(QStringLiteral("menuUndo"))->text(), QStringLiteral("&Undo Fit Roll to Duration"));
+        EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
 
-    click(QStringLiteral("menuUndo"));
-    EXPECT_EQ(projectBytes(), before) << "every velocity, acceleration and deceleration as it was";
-    EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
+        click(QStringLiteral("menuUndo"));
+        EXPECT_EQ(projectBytes(), before) << "every speed, row and pause as it was";
+        EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
+    }
 }
 
 } // namespace

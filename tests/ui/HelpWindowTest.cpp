@@ -259,7 +259,7 @@ TEST_F(Help, SearchFindsThePageThatHoldsAWord)
     } words[] = {
         {"justify", "text-modes.html"},
         {"ffmpeg", "renderer.html"},
-        {"judder", "smooth-rolls.html"},
+        {"unevenness", "smooth-rolls.html"},
         {"hatch", "shapes.html"},
     };
     for (const auto &entry : words) {

@@ -1,4 +1,6 @@
 #include "EditorFixture.h"
+#include "document/ProjectDocument.h"
+#include "model/DeliveryChoices.h"
 
 #include <QLabel>
 
@@ -9,6 +11,7 @@ class PanSpeedHintTest : public EditorTest
 {
 protected:
     QString hint() const { return control<QLabel>(QStringLiteral("lblRowsPerFrame"))->text(); }
+    QString smoothSpeeds() const { return control<QLabel>(QStringLiteral("lblSmoothSpeeds"))->text(); }
 
     // The captions of the offered speeds that show.
     QStringList offers() const
@@ -30,13 +33,14 @@ protected:
     }
 };
 
-// The four real formats, with the speeds' rows per frame and the nearest smooth speeds.
+// At the DVD frame of each video format (a project without a delivery), with the speeds'
+// rows per frame and the nearest smooth speeds, the frame's own rows counted.
 TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
 {
     startEditor();
     showTab(EntityKind::PanControl);
     press("cmdNew", EntityKind::PanControl);
-    const QString uneven = QStringLiteral(": the frames move unevenly (judder). Smooth:");
+    const QString uneven = QStringLiteral(": uneven (judder). Smooth:");
     const QString even = QStringLiteral(": every frame moves alike.");
     const struct
     {
@@ -46,34 +50,34 @@ TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
         QString hint;
         QStringList offers;
     } cases[] = {
-        // PAL 4:3, 25 fps, s = 1
+        // PAL 4:3, 25 fps, ky = 1
         {"menuVF_0", "menuR_0", "75", QStringLiteral("3 rows per frame") + even, {}},
         {"menuVF_0",
          "menuR_0",
          "70",
          QStringLiteral("2.8 rows per frame") + uneven,
          {QStringLiteral("50 px/s (2 rows)"), QStringLiteral("75 px/s (3 rows)")}},
-        // PAL 16:9, 25 fps, s = 1.2: 62.5 px/s are 3 output rows but 2.5 model rows a frame.
+        // PAL 16:9, 25 fps, ky = 1.2: 62.5 px/s are 3 rows, planned in the frame's own rows.
+        {"menuVF_0", "menuR_1", "62.5", QStringLiteral("3 rows per frame") + even, {}},
         {"menuVF_0",
          "menuR_1",
-         "62.5",
-         QStringLiteral("3 rows per frame") + uneven,
-         {QStringLiteral("125 px/s (6 rows)")}},
-        {"menuVF_0", "menuR_1", "125", QStringLiteral("6 rows per frame") + even, {}},
-        // NTSC 16:9, 29.97 fps, s = 1
+         "70",
+         QStringLiteral("3.36 rows per frame") + uneven,
+         {QStringLiteral("62.5 px/s (3 rows)"), QStringLiteral("83.333 px/s (4 rows)")}},
+        // NTSC 16:9, 29.97 fps, ky = 1
         {"menuVF_1",
          "menuR_1",
          "100",
          QStringLiteral("3.34 rows per frame") + uneven,
          {QStringLiteral("89.91 px/s (3 rows)"), QStringLiteral("119.88 px/s (4 rows)")}},
         {"menuVF_1", "menuR_1", "59.94", QStringLiteral("2 rows per frame") + even, {}},
-        // NTSC 4:3, 29.97 fps, s = 5/6
+        // NTSC 4:3, 29.97 fps, ky = 5/6
         {"menuVF_1",
          "menuR_0",
          "100",
          QStringLiteral("2.78 rows per frame") + uneven,
-         {QStringLiteral("179.82 px/s (5 rows)")}},
-        {"menuVF_1", "menuR_0", "179.82", QStringLiteral("5 rows per frame") + even, {}},
+         {QStringLiteral("71.928 px/s (2 rows)"), QStringLiteral("107.892 px/s (3 rows)")}},
+        {"menuVF_1", "menuR_0", "35.964", QStringLiteral("1 row per frame") + even, {}},
         // Resting only: nothing to say.
         {"menuVF_0", "menuR_0", "0", QString(), {}},
     };
@@ -91,8 +95,48 @@ TEST_F(PanSpeedHintTest, RowsPerFrameAndSmoothSpeedsInEachVideoFormat)
     EXPECT_EQ(hint(), QStringLiteral("3 rows per frame") + even);
     chooseFormat("menuVF_2", "menuR_1");
     EXPECT_EQ(hint(), QStringLiteral("3.13 rows per frame") + uneven);
+    EXPECT_TRUE(
+        smoothSpeeds().startsWith(QStringLiteral("Whole rows at 720 × 480 at 23.976 fps: 23.976 px/s (1 "
+                                                 "row), ")))
+        << smoothSpeeds().toStdString();
     EXPECT_EQ(offers(),
               QStringList({QStringLiteral("71.928 px/s (3 rows)"), QStringLiteral("95.904 px/s (4 rows)")}));
+}
+
+// The project's delivery decides: at 1920 × 1080 and 25 frames a second every whole row a
+// frame is smooth, from 11.111 px/s up, and the line beneath lists them.
+TEST_F(PanSpeedHintTest, CountsAtTheDelivery)
+{
+    startEditor();
+    chooseFormat("menuVF_0", "menuR_1");
+    showTab(EntityKind::PanControl);
+    press("cmdNew", EntityKind::PanControl);
+    type(QStringLiteral("txtVel"), QStringLiteral("70"));
+    EXPECT_EQ(smoothSpeeds(),
+              QStringLiteral("Whole rows at 720 × 576 at 25 fps: 20.833 px/s (1 row), 41.667 (2), "
+                             "62.5 (3), 83.333 (4), …"));
+
+    Delivery delivery;
+    delivery.size = *videoSizeOfKey(QStringLiteral("1920x1080"));
+    form->document().changeSettings(
+        [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+        [](const ProjectSettings &) { return deliveryStepText(); });
+    EXPECT_EQ(hint(), QStringLiteral("6.3 rows per frame: uneven (judder). Smooth:"));
+    EXPECT_EQ(offers(),
+              QStringList({QStringLiteral("66.667 px/s (6 rows)"), QStringLiteral("77.778 px/s (7 rows)")}));
+    EXPECT_EQ(smoothSpeeds(),
+              QStringLiteral("Whole rows at 1920 × 1080 at 25 fps: 11.111 px/s (1 row), 22.222 (2), "
+                             "33.333 (3), 44.444 (4), …"));
+    type(QStringLiteral("txtVel"), QStringLiteral("22.222"));
+    EXPECT_EQ(hint(), QStringLiteral("2 rows per frame: every frame moves alike."));
+
+    // Undone, the DVD frame again.
+    press("cmdCancel", EntityKind::PanControl);
+    click(QStringLiteral("menuUndo"));
+    press("cmdNew", EntityKind::PanControl);
+    type(QStringLiteral("txtVel"), QStringLiteral("22.222"));
+    EXPECT_EQ(hint(), QStringLiteral("1.07 rows per frame: uneven (judder). Smooth:"));
+    EXPECT_TRUE(smoothSpeeds().startsWith(QStringLiteral("Whole rows at 720 × 576 at 25 fps: ")));
 }
 
 TEST_F(PanSpeedHintTest, AClickWritesTheSpeedAndTheTabEdits)

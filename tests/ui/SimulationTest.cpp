@@ -121,10 +121,10 @@ TEST_F(SimulationTest, FrameOnThePanControlsTab)
 TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
 {
     startEditor();
-    // The default speed at PAL 16:9 is uneven: the smooth speed the hint offers follows vel.
+    // The default speed at PAL 16:9 is uneven: the smooth speeds the hint offers follow vel.
     EXPECT_EQ(keyboardOrder(EntityKind::PanControl),
               QStringList({"List1_4", buttonNames::simulation, "txtV4", buttonNames::panSpeedRefresh,
-                           "txtPause", "txtVel", "cmdSmoothSpeed_0", "txtAcc", "txtDec", "chkHide_4",
+                           "txtPause", "txtVel", "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec", "chkHide_4",
                            "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(SimulationTest, StartingFurtherDownPlaysOnlyThePositionsFromThere)
     startFirstExample();
     MotionPlanner whole(form->model(), prompter);
     SilentProgress silent;
-    ASSERT_TRUE(whole.MainFrameGen2(25, 1, 1000, silent));
+    ASSERT_TRUE(whole.plan(25, 1, 1000, silent));
     std::vector<std::int32_t> fromThere;
     std::copy_if(whole.framePositions().begin(), whole.framePositions().end(), std::back_inserter(fromThere),
                  [](std::int32_t position) { return position >= 500; });

@@ -1,6 +1,7 @@
 #include "ui/export/VideoCommand.h"
 #include "VideoTools.h"
 #include "WindowFixture.h"
+#include "model/DeliveryChoices.h"
 #include "ui/ButtonNames.h"
 #include "ui/export/ExportProgressWindow.h"
 #include "ui/export/VideoExportDialog.h"
@@ -141,21 +142,34 @@ TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
     EXPECT_GT(video.frames, 10);
     EXPECT_EQ(video.frameRate, QStringLiteral("25/1"));
 
-    // The dialog starts with the last choice.
+    // The quality went into the project's delivery, as a step of its own; the dialog shows it.
+    // The project is changed, so the next export asks about saving first.
+    EXPECT_EQ(deliveryOf(form->model().settings).crf, 23);
+    EXPECT_EQ(action(QStringLiteral("menuUndo"))->text(), QStringLiteral("&Undo Change Delivery"));
+    EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
+    prompter.script(Answer::No);
     exportVideo({0, 18, false, false}, QString());
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->format, 0);
     EXPECT_EQ(offered->quality, 23);
+
+    // Undone, the project has no delivery again, and the dialog shows the default quality.
+    click(QStringLiteral("menuUndo"));
+    EXPECT_FALSE(form->model().settings.delivery);
+    EXPECT_FALSE(action(QStringLiteral("menuSave"))->isEnabled());
+    exportVideo({0, 18, false, false}, QString());
+    EXPECT_EQ(offered->quality, 18);
 }
 
-// Full HD at 50 frames a second: 60 pixels a second are 1.2 rows of the 16:9 page a frame,
-// 2.7 rows of the 1080 lines; 200 pixels a second would be 9.
+// Full HD at 50 frames a second: 60 pixels a second are 2.7 rows of the 1080 lines a frame;
+// 44.444 and 66.667 pixels a second would be 2 and 3.
 TEST_F(ExportVideo, FullHdAt50FramesWithTheJudderOfThePanControls)
 {
     exportVideo({0, 18, false, true, 2, 3}, path(QStringLiteral("hd")));
     EXPECT_TRUE(prompter.empty());
     ASSERT_TRUE(offered);
-    EXPECT_TRUE(offered->judder.contains(QStringLiteral(": 2.7 rows a frame; smooth at 200 px/s.")))
+    EXPECT_TRUE(
+        offered->judder.contains(QStringLiteral(": 2.7 rows a frame; smooth at 44.444 or 66.667 px/s.")))
         << offered->judder.toStdString();
     const ProbedVideo video = probeVideo(path(QStringLiteral("hd.mp4")));
     EXPECT_EQ(video.width, 1920);
@@ -163,7 +177,11 @@ TEST_F(ExportVideo, FullHdAt50FramesWithTheJudderOfThePanControls)
     EXPECT_EQ(video.frameRate, QStringLiteral("50/1"));
     EXPECT_EQ(video.sampleAspectRatio, QStringLiteral("1:1"));
 
-    // The dialog starts with the last choice; back at the DVD frame the rate is the project's.
+    // The dialog starts with the project's delivery; back at the DVD frame the rate is the project's.
+    const Delivery delivery = deliveryOf(form->model().settings);
+    EXPECT_EQ(delivery.size.key, QStringLiteral("1920x1080"));
+    EXPECT_EQ(delivery.rate->key, QStringLiteral("50"));
+    prompter.script(Answer::No);
     exportVideo({0, 18, false, false, 0}, QString());
     EXPECT_EQ(offered->size, 2);
     EXPECT_EQ(offered->rate, 3);
@@ -183,11 +201,13 @@ TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
     EXPECT_EQ(qAlpha(first.pixel(2, 2)), 0);
 
     // Again into the same name: the first frame exists, and No keeps everything.
+    // The delivery changed the project: No to saving it first.
     const QDateTime written = QFileInfo(path(QStringLiteral("frames/roll_00001.png"))).lastModified();
     prompter.script(Answer::No);
+    prompter.script(Answer::No);
     exportVideo({2, 18, true}, path(QStringLiteral("frames/roll.png")));
-    ASSERT_EQ(prompter.texts().size(), 1u);
-    EXPECT_TRUE(prompter.texts()[0].startsWith(path(QStringLiteral("frames/roll_00001.png"))));
+    ASSERT_EQ(prompter.texts().size(), 2u);
+    EXPECT_TRUE(prompter.texts()[1].startsWith(path(QStringLiteral("frames/roll_00001.png"))));
     EXPECT_EQ(QFileInfo(path(QStringLiteral("frames/roll_00001.png"))).lastModified(), written);
 }
 
@@ -233,18 +253,18 @@ TEST(VideoTargetName, AddsTheExtensionOfTheFormatUnderItsFilter)
     {
         const char *chosen;
         int filter;
-        VideoCodec codec;
+        DeliveryFormat format;
         const char *target;
     } cases[] = {
-        {"/f/roll", 0, VideoCodec::H264, "/f/roll.mp4"},
-        {"/f/roll.MP4", 0, VideoCodec::H264, "/f/roll.MP4"},
-        {"/f/roll.mpg", 1, VideoCodec::H264, "/f/roll.mpg"},
-        {"/f/roll", 0, VideoCodec::ProRes4444, "/f/roll.mov"},
-        {"/f/roll", 0, VideoCodec::PngSequence, "/f/roll_%05d.png"},
-        {"/f/take_%05d.png", 0, VideoCodec::PngSequence, "/f/take_%05d.png"},
+        {"/f/roll", 0, DeliveryFormat::H264, "/f/roll.mp4"},
+        {"/f/roll.MP4", 0, DeliveryFormat::H264, "/f/roll.MP4"},
+        {"/f/roll.mpg", 1, DeliveryFormat::H264, "/f/roll.mpg"},
+        {"/f/roll", 0, DeliveryFormat::ProRes4444, "/f/roll.mov"},
+        {"/f/roll", 0, DeliveryFormat::PngSequence, "/f/roll_%05d.png"},
+        {"/f/take_%05d.png", 0, DeliveryFormat::PngSequence, "/f/take_%05d.png"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.codec), QLatin1String(c.target));
+        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format), QLatin1String(c.target));
 }
 
 } // namespace

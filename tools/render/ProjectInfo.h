@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CreditsModel.h"
-#include "output/VideoFrameFormats.h"
+#include "model/Delivery.h"
 #include "render/Composer.h"
 
 #include <QByteArray>
@@ -9,18 +9,12 @@
 
 namespace quillaby {
 
-// The video whose rows per frame --info counts: by default the DVD frame at the
-// rate of the project's format.
-struct InfoVideo
-{
-    VideoSize size = videoSizes().front();
-    std::optional<VideoRate> rate;
-};
-
-// What --info prints: the composition's extent, the output geometry, the
-// export plan's length, the live entities of each kind and the speed of each pan control
-// in output rows per frame of the video (RollSpeed.h), as one JSON object.
+// What --info prints: the composition's extent, the output geometry, the length of the
+// AVI's plan, the live entities of each kind, and the delivery: its size, rate and
+// format, the length of its roll, the speeds that move its frames by whole rows (1, 2, 3
+// ... rows a frame) and the speed of each pan control in its rows per frame (RollSpeed.h),
+// as one JSON object.
 QByteArray projectInfoJson(const CreditsModel &model, const CompositionResult &composition,
-                           std::int32_t positionCount, const InfoVideo &video = {});
+                           std::int32_t positionCount, const Delivery &delivery);
 
 } // namespace quillaby

@@ -6,12 +6,13 @@
 
 #include "document/Edits.h"
 #include "import/CreditsImport.h"
-#include "motion/FitToDuration.h"
+#include "model/DeliveryChoices.h"
 #include "motion/PlanningProgress.h"
 #include "output/AviExport.h"
 #include "output/BmpExport.h"
 #include "output/OutlinePdf.h"
 #include "output/RawVideoExport.h"
+#include "output/VideoGeometry.h"
 #include "output/VideoTarget.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectWriter.h"
@@ -66,8 +67,8 @@ const MotionPlanner &RenderJob::plan()
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        const double rate = m_videoRate ? m_videoRate->perSecond : frameRate(model().settings);
-        m_planner->MainFrameGen2(rate, outputStretch(model().settings), m_composition.modelHeight, progress);
+        m_planner->plan(frameRate(model().settings), outputStretch(model().settings), m_composition.modelHeight,
+                        progress);
     }
     return *m_planner;
 }
@@ -127,23 +128,34 @@ void RenderJob::composeAgain()
     m_composition = m_composer.compose(ComposeOptions::view());
 }
 
-bool RenderJob::fitDuration(double seconds, bool wholeRowsPerFrame)
+bool RenderJob::chooseDelivery(const RenderOptions &options)
 {
-    const FitRequest request{seconds, wholeRowsPerFrame, frameRate(model().settings),
-                             outputStretch(model().settings)};
-    const auto fitted = fitRollToDuration(model(), m_composition.modelHeight, request);
+    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings));
+    if (const auto *refusal = std::get_if<QString>(&chosen))
+        return report(*refusal);
+    m_delivery = std::get<Delivery>(chosen);
+    return true;
+}
+
+bool RenderJob::fitDuration(double seconds, FitBy by)
+{
+    FitRequest request;
+    request.targetSeconds = seconds;
+    request.by = by;
+    request.timing = deliveryTiming(m_delivery, model().settings);
+    const auto fitted = fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
     if (const auto *refusal = std::get_if<QString>(&fitted))
         return report(*refusal);
     const FitResult &result = std::get<FitResult>(fitted);
-    m_document.apply(fitPanSpeedsEdit(model(), result.after));
-    m_planner.reset();
+    m_document.apply(fitRollEdit(model(), result));
+    composeAgain();
     m_prompter.information(result.summary());
     return true;
 }
 
-bool RenderJob::printInfo(const VideoSize &size, const std::optional<VideoRate> &rate)
+bool RenderJob::printInfo()
 {
-    return printOut(projectInfoJson(model(), m_composition, plan().positionCount(), {size, rate}));
+    return printOut(projectInfoJson(model(), m_composition, plan().positionCount(), m_delivery));
 }
 
 bool RenderJob::printPositions()
@@ -216,13 +228,13 @@ bool RenderJob::exportRawVideo(QIODevice &out, const QString &name)
     return result.outcome == ExportOutcome::Completed;
 }
 
-bool RenderJob::writeVideo(const QString &name, const VideoExportOptions &options)
+bool RenderJob::writeVideo(const QString &name)
 {
-    const QString target = options.codec == VideoCodec::PngSequence
+    const QString target = m_delivery.format == DeliveryFormat::PngSequence
                                ? pngSequencePattern(name, QFileInfo(m_document.path()).completeBaseName())
                                : name;
     TerminalProgress progress;
-    VideoExport exporter(model(), m_composer, m_prompter, options);
+    VideoExport exporter(model(), m_composer, m_prompter, m_delivery);
     const ExportResult result = exporter.run(target, progress);
     progress.finish();
     m_composition = result.viewComposition;
@@ -243,7 +255,8 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     RenderJob job(prompter);
     if (!job.load(options.projectPath, *settings))
         return 1;
-    job.setVideoRate(options.rate);
+    if (!job.chooseDelivery(options))
+        return 2;
 
     std::vector<std::function<bool()>> outputs;
     if (!options.importFile.isEmpty())
@@ -254,9 +267,9 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     if (options.updateCredits)
         outputs.emplace_back([&] { return job.updateCredits(); });
     if (options.fitDuration)
-        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, !options.fitExact); });
+        outputs.emplace_back([&] { return job.fitDuration(*options.fitDuration, options.fitBy); });
     if (options.info)
-        outputs.emplace_back([&] { return job.printInfo(options.size, options.rate); });
+        outputs.emplace_back([&] { return job.printInfo(); });
     if (options.positions)
         outputs.emplace_back([&] { return job.printPositions(); });
     if (!options.panBmp.isEmpty())
@@ -270,10 +283,7 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     if (!options.rawVideo.isEmpty())
         outputs.emplace_back([&] { return job.writeRawVideo(options.rawVideo); });
     if (!options.video.isEmpty())
-        outputs.emplace_back([&] {
-            return job.writeVideo(
-                options.video, {options.codec, options.crf, options.transparent, options.size, options.rate});
-        });
+        outputs.emplace_back([&] { return job.writeVideo(options.video); });
     if (!options.save.isEmpty())
         outputs.emplace_back([&] { return job.saveProject(options.save); });
 

@@ -32,26 +32,28 @@ public:
     // Reads the linked credits list again and replaces the linked credits
     // (updateCreditsEdit); tells what changed.
     bool updateCredits();
-    // Makes the roll last the target (fitPanSpeedsEdit) and tells the duration reached.
-    bool fitDuration(double seconds, bool wholeRowsPerFrame);
-    // The pan controls' rows per frame are counted at the size and rate.
-    bool printInfo(const VideoSize &size, const std::optional<VideoRate> &rate);
+    // The project's delivery as this run changes it (RenderOptions::deliveryFor); false
+    // after the message when the change has no meaning.
+    bool chooseDelivery(const RenderOptions &options);
+    // Makes the roll last the target at the delivery (fitRollEdit), composes again and
+    // tells the duration reached.
+    bool fitDuration(double seconds, FitBy by);
+    // The pan controls' rows per frame are counted at the delivery.
+    bool printInfo();
+    // The positions of the AVI's roll, in model rows.
     bool printPositions();
-    // The rate --info and --positions plan at: the project's rate when none.
-    void setVideoRate(const std::optional<VideoRate> &rate) { m_videoRate = rate; }
     bool writePanBmp(const QString &path);
     bool writeFrameBmp(const QString &path, int viewPosition);
     bool writeOutlinePdf(const QString &path);
     bool writeAvi(const QString &path);
     // "-" writes to the standard output.
     bool writeRawVideo(const QString &target);
-    // name: as --video takes it (VideoTarget.h).
-    bool writeVideo(const QString &name, const VideoExportOptions &options);
+    // name: as --video takes it (VideoTarget.h); made as the delivery says.
+    bool writeVideo(const QString &name);
     bool saveProject(const QString &path);
 
 private:
-    // The export plan at the rate of the video asked for (VideoExportOptions), made once on
-    // first use from the view's composition.
+    // The AVI's plan, made once on first use from the view's composition.
     const MotionPlanner &plan();
     bool report(const std::optional<QString> &failure);
     // The view's composition after the model changed; the export plan is made again when needed.
@@ -67,7 +69,7 @@ private:
     Composer m_composer;
     CompositionResult m_composition;
     std::optional<MotionPlanner> m_planner;
-    std::optional<VideoRate> m_videoRate;
+    Delivery m_delivery;
 };
 
 // Loads the project and makes the outputs in the order of RenderOptions; the

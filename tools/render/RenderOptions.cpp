@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include "import/CreditsImport.h"
+#include "model/DeliveryChoices.h"
 #include "motion/RollDuration.h"
 #include "output/VideoTarget.h"
 
@@ -14,29 +15,6 @@ namespace {
 // View positions are model rows, 16-bit values like every V.
 constexpr int lowestPosition = -32768;
 constexpr int highestPosition = 32767;
-constexpr int lowestCrf = 0;
-constexpr int highestCrf = 51;
-constexpr int defaultCrf = 18;
-
-struct CodecKey
-{
-    QString key;
-    VideoCodec codec;
-};
-const CodecKey codecKeys[] = {
-    {QStringLiteral("h264"), VideoCodec::H264},
-    {QStringLiteral("prores4444"), VideoCodec::ProRes4444},
-    {QStringLiteral("png"), VideoCodec::PngSequence},
-};
-
-std::optional<VideoCodec> codecOfKey(const QString &key)
-{
-    for (const CodecKey &entry : codecKeys) {
-        if (entry.key == key)
-            return entry.codec;
-    }
-    return std::nullopt;
-}
 
 QString programDescription()
 {
@@ -77,19 +55,24 @@ struct Options
     QCommandLineOption fitDuration{
         QStringLiteral("fit-duration"),
         QStringLiteral(
-            "Before making the outputs, scales the speeds of the moving pan controls by one factor "
-            "(their ramps alike, pauses kept) so that the roll lasts SECONDS (or MM:SS.FFF), then "
-            "takes for each the nearest speed that moves whole rows per frame; the duration reached "
-            "is told on stderr."),
+            "Before making the outputs, makes the roll last SECONDS (or MM:SS.FFF) to the frame at the "
+            "delivery's size and rate (--size, --rate): the speeds of the moving pan controls scaled by "
+            "one factor (their ramps alike, pauses kept), each to whole rows per frame, and the time "
+            "left over put where --fit-by says. The duration reached is told on stderr."),
         QStringLiteral("SECONDS")};
-    QCommandLineOption fitExact{
-        QStringLiteral("fit-exact"),
-        QStringLiteral("With --fit-duration: keeps the scaled speeds as they are, so that "
-                       "the roll lasts the target to within one frame.")};
+    QCommandLineOption fitBy{
+        QStringLiteral("fit-by"),
+        QStringLiteral("Where --fit-duration puts the time that whole rows per frame leave over: gaps "
+                       "(default; the blank gaps between credit blocks grow in proportion), hold (a rest "
+                       "at the end), or speed (exact fractional speeds instead of whole rows, which may "
+                       "judder)."),
+        QStringLiteral("HOW")};
+    QCommandLineOption fitExact{QStringLiteral("fit-exact"), QStringLiteral("The same as --fit-by speed.")};
     QCommandLineOption info{
         QStringLiteral("info"),
-        QStringLiteral("Prints the project's geometry, roll, entity counts and the speed of each pan "
-                       "control in rows per frame as JSON.")};
+        QStringLiteral("Prints the project's geometry, the AVI's roll, entity counts, the delivery (its "
+                       "size, rate, format, roll and the speeds that move its frames by whole rows) and the "
+                       "speed of each pan control in the delivery's rows per frame as JSON.")};
     QCommandLineOption positions{
         QStringLiteral("positions"),
         QStringLiteral("Prints the roll's frame positions (model rows), one per line.")};
@@ -121,8 +104,9 @@ struct Options
         QStringLiteral("FILE")};
     QCommandLineOption video{
         QStringLiteral("video"),
-        QStringLiteral("Writes the roll as video at the exact frame rate (25, 30000/1001 or 24000/1001), "
-                       "with a progress line on stderr: FILE.mp4 as H.264, FILE.mov as ProRes 4444, and as "
+        QStringLiteral("Writes the roll as the project's delivery says (by default the DVD frame at the rate "
+                       "of its video format), at the exact frame rate, with a progress line on stderr: "
+                       "FILE.mp4 as H.264, FILE.mov as ProRes 4444, and as "
                        "a PNG sequence (one RGBA picture per frame) a name with %05d for the frame number "
                        "(roll_%05d.png), a name ending in .png (roll.png: roll_00001.png, ...) or a folder "
                        "(frames/: frames/<project>_00001.png, ...)."),
@@ -133,25 +117,28 @@ struct Options
                              QStringLiteral("CODEC")};
     QCommandLineOption crf{QStringLiteral("crf"),
                            QStringLiteral("The quality of H.264 video: the constant rate factor from 0 "
-                                          "(lossless) to 51 (default 18; lower is better and larger)."),
-                           QStringLiteral("N"), QString::number(defaultCrf)};
+                                          "(lossless) to 51 (default: the delivery's, 18 unless the project "
+                                          "says; lower is better and larger)."),
+                           QStringLiteral("N")};
     QCommandLineOption transparent{
         QStringLiteral("transparent"),
         QStringLiteral("ProRes 4444 and PNG: the page background transparent and everything on it opaque, "
-                       "to lay the roll over other pictures. Without it the frames are those of the AVI "
-                       "file.")};
+                       "to lay the roll over other pictures. Without it the frames show the AVI background "
+                       "as the AVI file does.")};
     QCommandLineOption size{
         QStringLiteral("size"),
-        QStringLiteral("The frame size of --video: DVD (default; the frames of the AVI file), 1280x720, "
-                       "1920x1080 or 3840x2160. The larger sizes compose the page at that size with square "
-                       "pixels, a 4:3 project in the middle of the 16:9 frame."),
+        QStringLiteral(
+            "The frame size of the delivery for this run (--video, --info, --fit-duration): DVD (the "
+            "720 x 576 or 720 x 480 frame of the project's format), 1280x720, 1920x1080 or "
+            "3840x2160 (square pixels, a 4:3 project in the middle of the 16:9 frame). Default: the "
+            "project's delivery, else DVD. Every size composes the page at its own resolution and "
+            "plans the roll in its own rows."),
         QStringLiteral("SIZE")};
     QCommandLineOption rate{
         QStringLiteral("rate"),
-        QStringLiteral("Frames per second of --video at 1280x720 and larger: 25, 29.97, 23.976, 50 or "
-                       "59.94 (also as 30000/1001, 24000/1001, 60000/1001; default: the rate of the "
-                       "project's video format). With --info, the rows per frame of each pan control are "
-                       "counted at --size and --rate."),
+        QStringLiteral("Frames per second of the delivery for this run at 1280x720 and larger: 25, 29.97, "
+                       "23.976, 50 or 59.94 (also as 30000/1001, 24000/1001, 60000/1001; default: the "
+                       "delivery's, else the rate of the project's video format)."),
         QStringLiteral("RATE")};
     QCommandLineOption save{QStringLiteral("save"), QStringLiteral("Writes the loaded project to FILE."),
                             QStringLiteral("FILE")};
@@ -162,11 +149,10 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,        version,   import,      sheet,    updateCredits,
-                           importStart, importGap, fitDuration, fitExact, info,
-                           positions,   panBmp,    frameBmp,    position, outlinePdf,
-                           avi,         rawVideo,  video,       codec,    crf,
-                           transparent, size,      rate,        save,     settings});
+        parser.addOptions({help,        version,    import,   sheet,    updateCredits, importStart, importGap,
+                           fitDuration, fitBy,      fitExact, info,     positions,     panBmp,      frameBmp,
+                           position,    outlinePdf, avi,      rawVideo, video,         codec,       crf,
+                           transparent, size,       rate,     save,     settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -188,6 +174,15 @@ struct Options
     }
 };
 
+std::optional<int> parseWhole(const QString &text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
 // The codec, quality and background of --video, or what is wrong with them.
 std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLineParser &parser,
                                                            const Options &options, RenderOptions result)
@@ -201,60 +196,58 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
     if (!hasVideo)
         return result;
     result.video = parser.value(options.video);
-    std::optional<VideoCodec> codec;
+    std::optional<DeliveryFormat> format;
     if (parser.isSet(options.codec)) {
-        codec = codecOfKey(parser.value(options.codec));
-        if (!codec)
+        format = formatOfKey(parser.value(options.codec));
+        if (!format)
             return RenderUsageError{QStringLiteral("--codec is h264, prores4444 or png.")};
     } else {
-        codec = codecForVideoName(result.video);
-        if (!codec)
+        format = formatForVideoName(result.video);
+        if (!format)
             return RenderUsageError{QStringLiteral("The name of --video does not say the format (.mp4, .mov, "
                                                    "%05d, .png or a folder); give --codec.")};
     }
-    result.codec = *codec;
-    bool ok = false;
-    result.crf = parser.value(options.crf).trimmed().toInt(&ok);
-    if (!ok || result.crf < lowestCrf || result.crf > highestCrf)
-        return RenderUsageError{
-            QStringLiteral("--crf needs a whole number from %1 to %2.").arg(lowestCrf).arg(highestCrf)};
-    if (parser.isSet(options.crf) && result.codec != VideoCodec::H264)
-        return RenderUsageError{QStringLiteral("--crf is for H.264 video only.")};
+    result.format = *format;
+    if (parser.isSet(options.crf)) {
+        result.crf = parseWhole(parser.value(options.crf), Delivery::lowestCrf, Delivery::highestCrf);
+        if (!result.crf)
+            return RenderUsageError{QStringLiteral("--crf needs a whole number from %1 to %2.")
+                                        .arg(Delivery::lowestCrf)
+                                        .arg(Delivery::highestCrf)};
+        if (result.format != DeliveryFormat::H264)
+            return RenderUsageError{QStringLiteral("--crf is for H.264 video only.")};
+    }
     result.transparent = parser.isSet(options.transparent);
-    if (result.transparent && result.codec == VideoCodec::H264)
+    if (result.transparent && result.format == DeliveryFormat::H264)
         return RenderUsageError{
             QStringLiteral("H.264 video has no alpha channel: --transparent needs prores4444 or png.")};
     return result;
 }
 
-std::optional<int> parseWhole(const QString &text, int lowest, int highest)
+QString rateForDvdMessage()
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < lowest || value > highest)
-        return std::nullopt;
-    return value;
+    return QStringLiteral("DVD video keeps the rate of the project's video format: "
+                          "--rate needs --size 1280x720, 1920x1080 or 3840x2160.");
 }
 
-// The frame size and rate of --video and --info, or what is wrong with them.
+// The frame size and rate of --video, --info and --fit-duration, or what is wrong with them.
 std::variant<RenderOptions, RenderUsageError> sizeAndRate(const QCommandLineParser &parser,
                                                           const Options &options, RenderOptions result)
 {
     for (const QCommandLineOption *option : {&options.size, &options.rate}) {
-        if (parser.isSet(*option) && !parser.isSet(options.video) && !parser.isSet(options.info))
-            return RenderUsageError{
-                QStringLiteral("--%1 goes with --video or --info.").arg(option->names().constLast())};
+        if (parser.isSet(*option) && !parser.isSet(options.video) && !parser.isSet(options.info) &&
+            !parser.isSet(options.fitDuration))
+            return RenderUsageError{QStringLiteral("--%1 goes with --video, --info or --fit-duration.")
+                                        .arg(option->names().constLast())};
     }
     if (parser.isSet(options.size)) {
-        const std::optional<VideoSize> size = videoSizeOfKey(parser.value(options.size));
-        if (!size)
+        result.size = videoSizeOfKey(parser.value(options.size));
+        if (!result.size)
             return RenderUsageError{QStringLiteral("--size is DVD, 1280x720, 1920x1080 or 3840x2160.")};
-        result.size = *size;
     }
     if (parser.isSet(options.rate)) {
-        if (result.size.isDvd())
-            return RenderUsageError{QStringLiteral("DVD video keeps the rate of the project's video format: "
-                                                   "--rate needs --size 1280x720, 1920x1080 or 3840x2160.")};
+        if (result.size && result.size->isDvd())
+            return RenderUsageError{rateForDvdMessage()};
         result.rate = videoRateOfKey(parser.value(options.rate));
         if (!result.rate)
             return RenderUsageError{QStringLiteral("--rate is 25, 29.97, 23.976, 50 or 59.94.")};
@@ -308,8 +301,11 @@ QString versionText()
 std::variant<RenderOptions, RenderUsageError> fitOptions(const QCommandLineParser &parser,
                                                          const Options &options, RenderOptions result)
 {
-    if (parser.isSet(options.fitExact) && !parser.isSet(options.fitDuration))
-        return RenderUsageError{QStringLiteral("--fit-exact goes with --fit-duration.")};
+    for (const QCommandLineOption *option : {&options.fitBy, &options.fitExact}) {
+        if (parser.isSet(*option) && !parser.isSet(options.fitDuration))
+            return RenderUsageError{
+                QStringLiteral("--%1 goes with --fit-duration.").arg(option->names().constLast())};
+    }
     if (!parser.isSet(options.fitDuration))
         return result;
     result.fitDuration = parseDuration(parser.value(options.fitDuration));
@@ -317,11 +313,37 @@ std::variant<RenderOptions, RenderUsageError> fitOptions(const QCommandLineParse
         return RenderUsageError{
             QStringLiteral("--fit-duration needs seconds (90, 89.5) or minutes and seconds "
                            "(1:30, 01:29.960) above 0.")};
-    result.fitExact = parser.isSet(options.fitExact);
+    if (parser.isSet(options.fitExact) && parser.isSet(options.fitBy))
+        return RenderUsageError{QStringLiteral("Give --fit-by or --fit-exact, not both.")};
+    if (parser.isSet(options.fitExact))
+        result.fitBy = FitBy::Speed;
+    if (parser.isSet(options.fitBy)) {
+        const std::optional<FitBy> by = fitByOfKey(parser.value(options.fitBy));
+        if (!by)
+            return RenderUsageError{QStringLiteral("--fit-by is gaps, hold or speed.")};
+        result.fitBy = *by;
+    }
     return result;
 }
 
 } // namespace
+
+std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &project) const
+{
+    Delivery delivery = size ? withSize(project, *size) : project;
+    if (rate) {
+        if (delivery.size.isDvd())
+            return rateForDvdMessage();
+        delivery.rate = rate;
+    }
+    if (format)
+        delivery.format = *format;
+    if (crf)
+        delivery.crf = *crf;
+    if (transparent)
+        delivery.transparent = true;
+    return delivery;
+}
 
 ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
 {

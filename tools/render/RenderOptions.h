@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/VideoFrameFormats.h"
-#include "platform/VideoWriter.h"
+#include "model/Delivery.h"
+#include "motion/FitToDuration.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +26,9 @@ struct RenderOptions
     // The row of the imported credits; none: below the project's content.
     std::optional<int> importStart;
     int importGap = 40;
-    // The roll made to last this many seconds, before any output.
+    // The roll made to last this many seconds, before any output, in the way asked for.
     std::optional<double> fitDuration;
-    // Speeds that need not move whole rows per frame: the roll lasts the target to within a frame.
-    bool fitExact = false;
+    FitBy fitBy = FitBy::Gaps;
     bool info = false;
     bool positions = false;
     QString panBmp;
@@ -43,13 +42,18 @@ struct RenderOptions
     QString rawVideo;
     // The roll through the FFmpeg libraries: H.264, ProRes 4444 or a PNG sequence.
     QString video;
-    VideoCodec codec = VideoCodec::H264;
-    int crf = 18;
+    // What this run changes of the project's delivery (--video, --info and --fit-duration
+    // follow it); none keeps the project's.
+    std::optional<DeliveryFormat> format;
+    std::optional<int> crf;
     bool transparent = false;
-    // The frame size and rate of --video, and of the rows per frame --info lists.
-    VideoSize size = videoSizes().front();
+    std::optional<VideoSize> size;
     std::optional<VideoRate> rate;
     QString save;
+
+    // The project's delivery with what this run changes of it; the message when the
+    // result has no meaning (a rate for the DVD frame, which keeps the project's).
+    std::variant<Delivery, QString> deliveryFor(const Delivery &project) const;
 };
 
 // The command line asked for the help or the version text: print it, exit 0.

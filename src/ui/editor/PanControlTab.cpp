@@ -6,9 +6,10 @@
 #include "PanSpeedHint.h"
 #include "document/BoxValues.h"
 #include "model/CreditsModel.h"
+#include "model/DeliveryChoices.h"
 #include "model/NumberForms.h"
 #include "model/ParseNumber.h"
-#include "render/Geometry.h"
+#include "output/VideoGeometry.h"
 #include "settings/EditorDefaults.h"
 #include "ui/ButtonNames.h"
 
@@ -65,8 +66,9 @@ PanControlTab::PanControlTab(EditorContext &context)
 void PanControlTab::showSpeedHint()
 {
     const ProjectSettings &settings = model().settings;
-    m_speedHint->showSpeed(parseNumber(m_vel->text()), frameRate(settings), outputStretch(settings),
-                           m_hide->isChecked());
+    const Delivery delivery = deliveryOf(settings);
+    m_speedHint->showSpeed(parseNumber(m_vel->text()), deliveryTiming(delivery, settings),
+                           deliveryFramesText(delivery, settings), m_hide->isChecked());
 }
 
 PanControlTab::~PanControlTab() = default;

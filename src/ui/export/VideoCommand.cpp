@@ -2,6 +2,7 @@
 
 #include "ExportRun.h"
 #include "VideoExportDialog.h"
+#include "model/DeliveryChoices.h"
 #include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
 #include "output/VideoTarget.h"
@@ -17,29 +18,29 @@ namespace quillaby {
 
 namespace {
 
-FileKind fileKindOf(VideoCodec codec)
+FileKind fileKindOf(DeliveryFormat format)
 {
-    switch (codec) {
-    case VideoCodec::ProRes4444:
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
         return FileKind::QuickTimeVideo;
-    case VideoCodec::PngSequence:
+    case DeliveryFormat::PngSequence:
         return FileKind::PngPictures;
     default:
         return FileKind::Mp4Video;
     }
 }
 
-ProgressWindowTexts progressTexts(VideoCodec codec)
+ProgressWindowTexts progressTexts(DeliveryFormat format)
 {
     Question cancel;
     cancel.text = QStringLiteral("Do you want to cancel the export of the video?");
-    return {QStringLiteral("Export Video"), videoFormatCaption(codec), cancel};
+    return {QStringLiteral("Export Video"), videoFormatCaption(format), cancel};
 }
 
 // The file whose presence asks the replace question: the video, or the first frame.
-QString firstFile(const QString &target, VideoCodec codec)
+QString firstFile(const QString &target, DeliveryFormat format)
 {
-    return codec == VideoCodec::PngSequence ? pngSequenceFileName(target, 1) : target;
+    return format == DeliveryFormat::PngSequence ? pngSequenceFileName(target, 1) : target;
 }
 
 } // namespace
@@ -49,19 +50,20 @@ QString noPanControlForVideoMessage()
     return QStringLiteral("At least one pan control needs to be specified before a video can be made.");
 }
 
-QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec)
+QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format)
 {
-    const QString name = fixedFileName(fileKindOf(codec), chosenName, filterIndex);
-    if (codec == VideoCodec::PngSequence)
+    const QString name = fixedFileName(fileKindOf(format), chosenName, filterIndex);
+    if (format == DeliveryFormat::PngSequence)
         return pngSequencePattern(name, QFileInfo(name).completeBaseName());
     return name;
 }
 
 VideoCommand::VideoCommand(const CreditsModel &model, Composer &composer, Prompter &prompter,
                            Dialogs &dialogs, FileDialog &fileDialog, FileCommands &fileCommands,
-                           OutputWindow &window)
+                           OutputWindow &window, ChooseDelivery chooseDelivery)
     : m_model(model), m_composer(composer), m_prompter(prompter), m_dialogs(dialogs),
-      m_fileDialog(fileDialog), m_fileCommands(fileCommands), m_window(window)
+      m_fileDialog(fileDialog), m_fileCommands(fileCommands), m_window(window),
+      m_chooseDelivery(std::move(chooseDelivery))
 {}
 
 void VideoCommand::exportVideo()
@@ -72,45 +74,47 @@ void VideoCommand::exportVideo()
         m_prompter.warning(noPanControlForVideoMessage());
         return;
     }
-    if (!m_fileCommands.maybeSave() || !chooseOptions())
+    if (!m_fileCommands.maybeSave() || !chooseDelivery())
         return;
-    if (const std::optional<QString> target = chooseTarget())
-        runExport(*target);
+    const Delivery delivery = deliveryOf(m_model.settings);
+    if (const std::optional<QString> target = chooseTarget(delivery))
+        runExport(*target, delivery);
 }
 
-bool VideoCommand::chooseOptions()
+bool VideoCommand::chooseDelivery()
 {
-    VideoExportDialog dialog(m_options, m_model, m_window.outputParent());
+    VideoExportDialog dialog(m_model, m_window.outputParent());
     if (m_dialogs.exec(dialog) != QDialog::Accepted)
         return false;
-    m_options = dialog.options();
+    if (const Delivery chosen = dialog.delivery(); chosen != deliveryOf(m_model.settings))
+        m_chooseDelivery(chosen);
     return true;
 }
 
 // What the export writes; nothing when the user cancels or keeps an existing file.
-std::optional<QString> VideoCommand::chooseTarget()
+std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
 {
-    const std::optional<FileChoice> choice = m_fileDialog.save(fileKindOf(m_options.codec));
+    const std::optional<FileChoice> choice = m_fileDialog.save(fileKindOf(delivery.format));
     if (!choice)
         return std::nullopt;
-    const QString target = videoTargetName(choice->path, choice->filterIndex, m_options.codec);
-    const QString existing = firstFile(target, m_options.codec);
+    const QString target = videoTargetName(choice->path, choice->filterIndex, delivery.format);
+    const QString existing = firstFile(target, delivery.format);
     if (QFileInfo::exists(existing)) {
         if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
             return std::nullopt;
         // Frames of a sequence are replaced one by one as they are written.
-        if (m_options.codec != VideoCodec::PngSequence)
+        if (delivery.format != DeliveryFormat::PngSequence)
             QFile::remove(existing);
     }
     return target;
 }
 
-void VideoCommand::runExport(const QString &target)
+void VideoCommand::runExport(const QString &target, const Delivery &delivery)
 {
-    VideoExport exporter(m_model, m_composer, m_prompter, m_options);
+    VideoExport exporter(m_model, m_composer, m_prompter, delivery);
     ExportProgressWindow progress(
         target, [&exporter] { exporter.cancel(); }, m_prompter, m_window.outputParent(),
-        progressTexts(m_options.codec));
+        progressTexts(delivery.format));
     runWithProgress(m_window, exporter, progress, m_progressWindow, target);
 }
 

@@ -2,6 +2,8 @@
 
 #include "output/VideoExport.h"
 
+#include <functional>
+
 namespace quillaby {
 
 class ExportProgressWindow;
@@ -10,27 +12,30 @@ class FileCommands;
 class FileDialog;
 class OutputWindow;
 
-// File > "Export &Video...": the roll as H.264, ProRes 4444 or a PNG sequence. Refuses a
-// roll without pan controls, asks about unsaved changes, asks for the format in the Export
-// Video dialog (the choice is kept for the next time), chooses the file (the replace
-// question for an existing one), then runs the export with the progress window of Make AVI
-// while the main window takes no input, and brings the view back as it was.
+// File > "Export &Video...": the roll as the project's delivery says: H.264, ProRes 4444
+// or a PNG sequence. Refuses a roll without pan controls, asks about unsaved changes,
+// shows the delivery in the Export Video dialog (a change of it is a step of the project,
+// made through chooseDelivery), chooses the file (the replace question for an existing
+// one), then runs the export with the progress window of Make AVI while the main window
+// takes no input, and brings the view back as it was.
 class VideoCommand
 {
 public:
+    using ChooseDelivery = std::function<void(const Delivery &delivery)>;
+
     VideoCommand(const CreditsModel &model, Composer &composer, Prompter &prompter, Dialogs &dialogs,
-                 FileDialog &fileDialog, FileCommands &fileCommands, OutputWindow &window);
+                 FileDialog &fileDialog, FileCommands &fileCommands, OutputWindow &window,
+                 ChooseDelivery chooseDelivery);
 
     void exportVideo();
 
     // The progress window while an export runs; null otherwise.
     ExportProgressWindow *progressWindow() const { return m_progressWindow; }
-    const VideoExportOptions &options() const { return m_options; }
 
 private:
-    bool chooseOptions();
-    std::optional<QString> chooseTarget();
-    void runExport(const QString &target);
+    bool chooseDelivery();
+    std::optional<QString> chooseTarget(const Delivery &delivery);
+    void runExport(const QString &target, const Delivery &delivery);
 
     const CreditsModel &m_model;
     Composer &m_composer;
@@ -39,7 +44,7 @@ private:
     FileDialog &m_fileDialog;
     FileCommands &m_fileCommands;
     OutputWindow &m_window;
-    VideoExportOptions m_options;
+    ChooseDelivery m_chooseDelivery;
     ExportProgressWindow *m_progressWindow = nullptr;
 };
 
@@ -50,6 +55,6 @@ QString noPanControlForVideoMessage();
 // The file (or, for a PNG sequence, the pattern of the frame files) that a name chosen in
 // the save dialog stands for: with the first filter the format's extension is added unless
 // the name ends in it; "roll.png" becomes "roll_%05d.png".
-QString videoTargetName(const QString &chosenName, int filterIndex, VideoCodec codec);
+QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format);
 
 } // namespace quillaby

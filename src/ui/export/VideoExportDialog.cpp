@@ -1,9 +1,10 @@
 #include "VideoExportDialog.h"
 
+#include "model/DeliveryChoices.h"
 #include "model/RowOrder.h"
 #include "motion/RollSpeed.h"
+#include "output/VideoGeometry.h"
 #include "render/Geometry.h"
-#include "render/OutputPage.h"
 #include "ui/style/NamedChoice.h"
 
 #include <QCheckBox>
@@ -20,41 +21,34 @@ namespace quillaby {
 
 namespace {
 
-constexpr VideoCodec codecs[] = {VideoCodec::H264, VideoCodec::ProRes4444, VideoCodec::PngSequence};
-constexpr int lowestCrf = 0;
-constexpr int highestCrf = 51;
 // Judder lines beyond these are summed up in one.
 constexpr int listedPanControls = 3;
 
-int indexOf(VideoCodec codec)
+int indexOf(DeliveryFormat format)
 {
-    for (int i = 0; i < static_cast<int>(std::size(codecs)); ++i) {
-        if (codecs[i] == codec)
-            return i;
-    }
-    return 0;
+    const std::vector<DeliveryFormat> &formats = deliveryFormats();
+    const auto found = std::find(formats.begin(), formats.end(), format);
+    return found == formats.end() ? 0 : static_cast<int>(found - formats.begin());
 }
 
-// Output rows per model row: the stretch s of the DVD frame, ky of a larger frame.
-double rowsPerModelRow(const ProjectSettings &settings, const VideoSize &size)
+// To the decimals given, without trailing zeros: "2.7", "44.444".
+QString shortText(double value, int decimals)
 {
-    return size.isDvd() ? outputStretch(settings) : OutputPage(settings, size.frame).ky();
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.'))
+        text.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return text;
 }
 
-QString speedText(double value)
-{
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
-
-// "Pan control at row 0: 22.5 rows a frame; smooth at 400 or 600 px/s."
+// "Pan control at row 0: 22.5 rows a frame; smooth at 400 or 444.444 px/s."
 QString judderLine(const PanControl &pan, const RollSpeed &speed)
 {
     QStringList smooth;
     for (const SmoothSpeed &nearest : speed.nearest)
-        smooth << speedText(nearest.vel);
+        smooth << shortText(nearest.vel, 3);
     return QStringLiteral("Pan control at row %1: %2 rows a frame; smooth at %3 px/s.")
         .arg(pan.v)
-        .arg(speedText(speed.rowsPerFrame), smooth.join(QStringLiteral(" or ")));
+        .arg(shortText(speed.rowsPerFrame, 2), smooth.join(QStringLiteral(" or ")));
 }
 
 } // namespace
@@ -69,34 +63,34 @@ QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings)
     return QStringLiteral("%1 (%2 × %3)").arg(name).arg(size.frame.width()).arg(size.frame.height());
 }
 
-QString videoFormatCaption(VideoCodec codec)
+QString videoFormatCaption(DeliveryFormat format)
 {
-    switch (codec) {
-    case VideoCodec::ProRes4444:
+    switch (format) {
+    case DeliveryFormat::ProRes4444:
         return QStringLiteral("ProRes 4444 video (MOV)");
-    case VideoCodec::PngSequence:
+    case DeliveryFormat::PngSequence:
         return QStringLiteral("PNG pictures, one per frame");
     default:
         return QStringLiteral("H.264 video (MP4)");
     }
 }
 
-VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, const CreditsModel &model,
-                                     QWidget *parent)
+VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent)
     : QDialog(parent), m_model(model), m_format(new QComboBox(this)), m_quality(new QSpinBox(this)),
       m_transparent(new QCheckBox(QStringLiteral("&Transparent background"), this)),
       m_size(new QComboBox(this)), m_rate(new QComboBox(this)), m_judder(new QLabel(this))
 {
     setObjectName(QStringLiteral("VideoExportForm"));
     setWindowTitle(QStringLiteral("Export Video"));
+    const Delivery initial = deliveryOf(model.settings);
 
     m_format->setObjectName(QStringLiteral("cbxVideoFormat"));
-    for (VideoCodec codec : codecs)
-        m_format->addItem(videoFormatCaption(codec));
-    m_format->setCurrentIndex(indexOf(initial.codec));
+    for (DeliveryFormat format : deliveryFormats())
+        m_format->addItem(videoFormatCaption(format));
+    m_format->setCurrentIndex(indexOf(initial.format));
 
     m_quality->setObjectName(QStringLiteral("txtQuality"));
-    m_quality->setRange(lowestCrf, highestCrf);
+    m_quality->setRange(Delivery::lowestCrf, Delivery::highestCrf);
     m_quality->setValue(initial.crf);
     m_quality->setToolTip(QStringLiteral(" The constant rate factor of H.264: 18 looks like the frames, "
                                          "lower is better and larger, 0 is lossless "));
@@ -110,8 +104,9 @@ VideoExportDialog::VideoExportDialog(const VideoExportOptions &initial, const Cr
     for (const VideoSize &size : videoSizes())
         m_size->addItem(videoSizeCaption(size, model.settings), size.key);
     m_size->setCurrentIndex(std::max(0, m_size->findData(initial.size.key)));
-    m_size->setToolTip(QStringLiteral(" The DVD frame is the frame of Make AVI; the larger sizes compose the "
-                                      "page sharp at their own size, with square pixels "));
+    m_size->setToolTip(QStringLiteral(" Every size composes the page sharp at its own resolution: the DVD "
+                                      "frame with the pixel shape of the project's format, the larger sizes "
+                                      "with square pixels "));
     m_rate->setObjectName(QStringLiteral("cbxFrameRate"));
     m_rate->setToolTip(QStringLiteral(" Frames per second; the DVD frame keeps the rate of the project's "
                                       "video format "));
@@ -153,7 +148,7 @@ void VideoExportDialog::followSize()
     const QString chosen = m_rate->currentData().toString();
     const QSignalBlocker blocker(m_rate);
     m_rate->clear();
-    const VideoSize size = options().size;
+    const VideoSize size = delivery().size;
     for (const VideoRate &rate : videoRatesFor(size, m_model.settings))
         m_rate->addItem(QStringLiteral("%1 frames a second").arg(rate.key), rate.key);
     const int kept = m_rate->findData(chosen);
@@ -165,14 +160,12 @@ void VideoExportDialog::followSize()
 
 void VideoExportDialog::showJudder()
 {
-    const VideoExportOptions chosen = options();
-    const double rate = (chosen.rate ? *chosen.rate : projectVideoRate(m_model.settings)).perSecond;
-    const double scale = rowsPerModelRow(m_model.settings, chosen.size);
+    const RollTiming timing = deliveryTiming(delivery(), m_model.settings);
     QStringList lines;
     int uneven = 0;
     for (int slot : orderedSlots(m_model, EntityKind::PanControl)) {
         const PanControl &pan = m_model.panControls[slot];
-        const RollSpeed speed = rollSpeed(pan.vel, rate, scale);
+        const RollSpeed speed = rollSpeed(pan.vel, timing);
         if (pan.hide || speed.smooth)
             continue;
         if (++uneven <= listedPanControls)
@@ -186,20 +179,27 @@ void VideoExportDialog::showJudder()
 
 void VideoExportDialog::followFormat()
 {
-    const VideoCodec codec = options().codec;
-    m_quality->setEnabled(codec == VideoCodec::H264);
-    m_transparent->setEnabled(codec != VideoCodec::H264);
+    const DeliveryFormat format = delivery().format;
+    m_quality->setEnabled(format == DeliveryFormat::H264);
+    m_transparent->setEnabled(format != DeliveryFormat::H264);
 }
 
-VideoExportOptions VideoExportDialog::options() const
+Delivery VideoExportDialog::delivery() const
 {
-    VideoExportOptions chosen;
-    chosen.codec = codecs[std::max(0, m_format->currentIndex())];
+    // What the dialog does not show of the project's delivery stays as it was.
+    Delivery chosen = deliveryOf(m_model.settings);
+    chosen.format = deliveryFormats().at(static_cast<std::size_t>(std::max(0, m_format->currentIndex())));
     chosen.crf = m_quality->value();
-    chosen.transparent = chosen.codec != VideoCodec::H264 && m_transparent->isChecked();
-    chosen.size = videoSizeOfKey(m_size->currentData().toString()).value_or(videoSizes().front());
-    if (!chosen.size.isDvd())
-        chosen.rate = videoRateOfKey(m_rate->currentData().toString());
+    if (chosen.format != DeliveryFormat::H264)
+        chosen.transparent = m_transparent->isChecked();
+    chosen = withSize(chosen, videoSizeOfKey(m_size->currentData().toString()).value_or(VideoSize{}));
+    if (!chosen.size.isDvd()) {
+        const std::optional<VideoRate> rate = videoRateOfKey(m_rate->currentData().toString());
+        // The project's own rate stays unnamed, so that it follows a change of the video format.
+        const bool projectRate =
+            rate == projectVideoRate(m_model.settings) && !deliveryOf(m_model.settings).rate;
+        chosen.rate = projectRate ? std::nullopt : rate;
+    }
     return chosen;
 }
 

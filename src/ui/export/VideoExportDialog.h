@@ -11,20 +11,22 @@ class QSpinBox;
 
 namespace quillaby {
 
-// "Export Video": the format (H.264, ProRes 4444 or a PNG sequence), the quality of H.264
-// (its constant rate factor), whether the page background is transparent, which only
-// ProRes and PNG can carry, the frame size (the DVD frame, HD, Full HD, 4K) and, for the
-// larger sizes, the frame rate. Beneath, the pan controls that would judder at that size
-// and rate, with the speeds that would not. OK takes the choice; the file is chosen
-// afterwards.
+// "Export Video": the project's delivery (model/Delivery.h) to look at and change: the
+// format (H.264, ProRes 4444 or a PNG sequence), the quality of H.264 (its constant rate
+// factor), whether the page background is transparent, which only ProRes and PNG can
+// carry, the frame size (the DVD frame, HD, Full HD, 4K) and, for the larger sizes, the
+// frame rate. Beneath, the pan controls that would judder at that size and rate, with the
+// speeds that would not. OK takes the choice; the file is chosen afterwards.
 class VideoExportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    VideoExportDialog(const VideoExportOptions &initial, const CreditsModel &model, QWidget *parent);
+    // Shows the delivery of the model's project.
+    VideoExportDialog(const CreditsModel &model, QWidget *parent);
 
-    VideoExportOptions options() const;
+    // The delivery as the dialog shows it.
+    Delivery delivery() const;
 
 private:
     void followFormat();
@@ -44,6 +46,6 @@ private:
 QString videoSizeCaption(const VideoSize &size, const ProjectSettings &settings);
 
 // The caption of each format in the dialog, and in the progress window.
-QString videoFormatCaption(VideoCodec codec);
+QString videoFormatCaption(DeliveryFormat format);
 
 } // namespace quillaby

@@ -7,6 +7,8 @@
 #include "ProgramIcon.h"
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
+#include "document/Edits.h"
+#include "model/DeliveryChoices.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/SystemPrinters.h"
@@ -194,8 +196,12 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_bmpCommands = std::make_unique<BmpCommands>(model(), m_composer, m_prompter, m_fileDialog, window);
     m_aviCommand =
         std::make_unique<AviCommand>(model(), m_composer, m_prompter, m_fileDialog, *m_fileCommands, window);
-    m_videoCommand = std::make_unique<VideoCommand>(model(), m_composer, m_prompter, m_dialogs, m_fileDialog,
-                                                    *m_fileCommands, window);
+    m_videoCommand = std::make_unique<VideoCommand>(
+        model(), m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
+        [this](const Delivery &delivery) {
+            m_document.changeSettings([&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+                                      [](const ProjectSettings &) { return deliveryStepText(); });
+        });
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
@@ -219,6 +225,11 @@ void MainForm::connectSettingsMenu()
         layOutView();
         redraw();
         m_editor->outputFormatChanged();
+    });
+    // The pan controls' speeds are counted at the delivery.
+    connect(&m_document, &ProjectDocument::settingsChanged, this, [this](SettingChanges what) {
+        if (what.testFlag(SettingChange::Delivery))
+            m_editor->outputFormatChanged();
     });
     connect(m_settingsMenu, &SettingsMenu::backgroundChanged, this, [this] {
         clearViews();
@@ -259,7 +270,7 @@ void MainForm::connectCreditsCommands()
                                                              m_fileDialog, this);
     m_fitDuration = std::make_unique<FitDurationCommand>(
         model(), m_composer, m_dialogs, this,
-        [this](const std::vector<PanSpeed> &speeds) { m_document.apply(fitPanSpeedsEdit(model(), speeds)); });
+        [this](const FitResult &fit) { m_document.apply(fitRollEdit(model(), fit)); });
     // Like the editor's Apply, they change nothing while the roll plays.
     const auto run = [this](auto command) {
         if (isSimulationPlaying())

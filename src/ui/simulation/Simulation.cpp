@@ -119,7 +119,7 @@ void Simulation::start()
     m_reverse = m_model.settings.direction == Direction::Reverse;
     const double rate = frameRate(m_model.settings);
     BarProgress progress(*m_frame.progress());
-    if (!m_planner.MainFrameGen2(rate, 1.0, m_host.modelHeight(), progress)) {
+    if (!m_planner.plan(rate, 1.0, m_host.modelHeight(), progress)) {
         abandonPlanning();
         return;
     }

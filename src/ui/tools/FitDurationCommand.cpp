@@ -1,8 +1,9 @@
 #include "FitDurationCommand.h"
 
 #include "FitDurationDialog.h"
+#include "model/DeliveryChoices.h"
+#include "output/VideoGeometry.h"
 #include "render/Composer.h"
-#include "render/Geometry.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace quillaby {
@@ -14,12 +15,15 @@ FitDurationCommand::FitDurationCommand(const CreditsModel &model, const Composer
 
 QString FitDurationCommand::fitDuration()
 {
-    FitDurationDialog dialog(m_model, m_composer.lastResult().modelHeight, frameRate(m_model.settings),
-                             outputStretch(m_model.settings), m_parent);
+    const CompositionResult &view = m_composer.lastResult();
+    const FitSource source{m_model, view.modelHeight, view.contentRows};
+    const Delivery delivery = deliveryOf(m_model.settings);
+    FitDurationDialog dialog(source, deliveryTiming(delivery, m_model.settings),
+                             deliveryFramesText(delivery, m_model.settings), m_parent);
     if (m_dialogs.exec(dialog) != QDialog::Accepted || !dialog.result())
         return {};
     const FitResult result = *dialog.result();
-    m_commit(result.after);
+    m_commit(result);
     return QStringLiteral("   ") + result.summary();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ProjectDocument.h"
+#include "model/CreditsModel.h"
 #include "motion/FitToDuration.h"
 
 #include <functional>
@@ -12,13 +12,13 @@ namespace quillaby {
 class Composer;
 class Dialogs;
 
-// Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for
-// the roll as the view's composition measures it, and hands the fitted speeds
-// to commit, which sets them as one step (fitPanSpeedsEdit).
+// Tools > "&Fit Roll to Duration...": shows the Fit Roll to Duration dialog for the roll
+// as the view's composition measures it, at the project's delivery, and hands the fit to
+// commit, which makes its changes one step (fitRollEdit).
 class FitDurationCommand
 {
 public:
-    using Commit = std::function<void(const std::vector<PanSpeed> &speeds)>;
+    using Commit = std::function<void(const FitResult &fit)>;
 
     FitDurationCommand(const CreditsModel &model, const Composer &composer, Dialogs &dialogs, QWidget *parent,
                        Commit commit);
