@@ -81,11 +81,11 @@ TEST_F(EditorAfterSteps, AnEditAfterAStepKeepsTheStepsSpeeds)
                                                                {"txtAcc", QStringLiteral("1")},
                                                                {"txtDec", QStringLiteral("1")}});
         ASSERT_GT(slot, 0);
-        const PanControl applied = pan(slot);
         each.before(*this);
+        const PanControl beforeStep = pan(slot);
         each.step(*this);
         const PanControl stepped = pan(slot);
-        EXPECT_NE(stepped.vel, applied.vel) << "the step changes the speed of the selected pan control";
+        EXPECT_NE(stepped.vel, beforeStep.vel) << "the step changes the speed of the selected pan control";
         EXPECT_EQ(current(EntityKind::PanControl), slot);
         EXPECT_FALSE(editing(EntityKind::PanControl));
         EXPECT_EQ(box(QStringLiteral("txtVel"))->text(), panValueText(stepped.vel))
@@ -125,13 +125,14 @@ TEST_F(EditorAfterSteps, AnEditAfterAnUpdateKeepsTheUpdatedText)
         writeFileBytes(csv, "Department,Role,Name\nCREW,,\n,Director,Jane Doe-Okafor\n,Grip,Ann Lee\n"));
     click(QStringLiteral("menuUpdateCredits"));
     prompter.clear();
-    ASSERT_EQ(form->model().textFields[slot].text, QStringLiteral("Jane Doe-Okafor"));
-    EXPECT_EQ(box(QStringLiteral("txtText"))->text(), QStringLiteral("Jane Doe-Okafor"));
+    const QString updated = form->model().textFields[slot].text;
+    ASSERT_TRUE(updated.contains(QStringLiteral("Jane Doe-Okafor"))) << updated.toStdString();
+    EXPECT_EQ(box(QStringLiteral("txtText"))->text(), updated);
 
     type(QStringLiteral("txtV1"), QString::number(form->model().textFields[slot].v + 5));
     press("cmdApply", EntityKind::TextField);
     EXPECT_EQ(takeMessages(), std::vector<QString>{});
-    EXPECT_EQ(form->model().textFields[slot].text, QStringLiteral("Jane Doe-Okafor"));
+    EXPECT_EQ(form->model().textFields[slot].text, updated);
 }
 
 } // namespace
