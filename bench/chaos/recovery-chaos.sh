@@ -41,7 +41,7 @@ for run in $(seq 1 "$runs"); do
 
   "$session" check "$project" "$dir/state" "$dir/report" 2>/dev/null
   manifest_after=$(cd "$dir/project" && find . -type f -printf '%p %s %T@\n' | sort | sha1sum)
-  left=$(find "$dir/state/recovery" -type f 2>/dev/null | wc -l)
+  left=$( (find "$dir/state/recovery" -type f 2>/dev/null || true) | wc -l)
   folder_same=yes
   [ "$manifest_before" = "$manifest_after" ] || folder_same=no
 
@@ -50,7 +50,9 @@ import sys
 log_path, report_path, killed_at, folder_same, left, run, project = sys.argv[1:]
 killed_at = int(killed_at)
 steps, copies = [], []
-for line in open(log_path):
+# Killed before it had even opened the project: nothing was edited.
+import os
+for line in (open(log_path) if os.path.exists(log_path) else []):
     kind, when, digest = line.split()
     (steps if kind == "step" else copies).append((int(when), digest))
 report = dict(line.rstrip("\n").split(" ", 1) for line in open(report_path) if not line.startswith("said "))
@@ -74,7 +76,7 @@ if copies:
 else:
     if report["questions"] != "0" or report["path"] != "":
         problems.append(f"offered a copy that was never written: {report}")
-    held = 0
+    held = len(steps) - 1 if not steps else 0
 if report.get("messages", "0") != "0":
     problems.append("messages were shown")
 lost = steps[held + 1:]
