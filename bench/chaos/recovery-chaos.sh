@@ -33,8 +33,13 @@ for run in $(seq 1 "$runs"); do
 
   "$session" edit "$project" "$dir/state" "$interval" "$dir/log" 2>/dev/null &
   pid=$!
-  # Somewhere between half a second and four intervals and a half of editing.
-  sleep "$(awk -v seed="$RANDOM" -v i="$interval" 'BEGIN { srand(seed); printf "%.3f", 0.5 + rand() * i * 4.5 / 1000 }')"
+  # Once the project is open (the first line of the log), somewhere within four
+  # intervals and a half of editing.
+  for _ in $(seq 1 300); do
+    [ -s "$dir/log" ] && break
+    sleep 0.1
+  done
+  sleep "$(awk -v seed="$RANDOM" -v i="$interval" 'BEGIN { srand(seed); printf "%.3f", rand() * i * 4.5 / 1000 }')"
   killed_at=$(date +%s%3N)
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
