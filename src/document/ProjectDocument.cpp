@@ -55,6 +55,21 @@ LoadResult ProjectDocument::load(const QString &path, const NewProjectDefaults &
     return result;
 }
 
+LoadResult ProjectDocument::loadRecovered(const QString &copyPath, const QString &path,
+                                          const NewProjectDefaults &defaults, Prompter &prompter)
+{
+    CreditsModel model;
+    model.settings = m_model.settings;
+    const LoadResult result = loadProject(copyPath, model, {defaults, prompter});
+    if (result.loaded) {
+        m_editorDefaults = defaults.editor;
+        open(std::move(model), path.isEmpty() ? QString() : projectFilePath(path));
+        // No state of the history matches a file: the project stays modified until it is saved.
+        m_history.resetClean();
+    }
+    return result;
+}
+
 std::optional<QString> ProjectDocument::save(const QString &path)
 {
     if (std::optional<QString> failure = writeProject(m_model, path))

@@ -58,6 +58,12 @@ public:
     // a load that fails leaves the open project as it was. loading() comes
     // before the file is read.
     LoadResult load(const QString &path, const NewProjectDefaults &defaults, Prompter &prompter);
+    // Reads a copy of a project that was never saved (a recovery copy) as the project of the
+    // file at path (empty for a project without one): the project replaces the open one with
+    // that path, and is modified, as its changes are not in that file. A copy that cannot be
+    // read leaves the open project as it was. No loading() comes before.
+    LoadResult loadRecovered(const QString &copyPath, const QString &path, const NewProjectDefaults &defaults,
+                             Prompter &prompter);
     // Writes the project file to path in one step (a failure leaves the file
     // that was there). Once written, path is the project's file, the project
     // is unmodified and saved() follows. Returns the reason of a failure.

@@ -21,14 +21,22 @@ enum class Buttons
 {
     Ok,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    // The offer of a recovered copy: "Restore" (the default), "Discard", "Later" (Esc).
+    RestoreDiscardLater,
+    // A project another program has open: "Open Read-Only", "Cancel" (the default, Esc).
+    ReadOnlyCancel
 };
 enum class Answer
 {
     Ok,
     Yes,
     No,
-    Cancel
+    Cancel,
+    Restore,
+    Discard,
+    Later,
+    ReadOnly
 };
 
 inline const QString programTitle = QStringLiteral("Quillaby");

@@ -1,3 +1,4 @@
+#include "platform/TerminationSignals.h"
 #include "settings/SettingsFile.h"
 #include "ui/dialogs/MessageBoxPrompter.h"
 #include "ui/dialogs/QtDialogs.h"
@@ -21,6 +22,16 @@ QString settingsPath()
     return chosen.isEmpty() ? SettingsFile::defaultPath() : chosen;
 }
 
+// QUILLABY_AUTOSAVE_SECONDS shortens the interval of the recovery copies (for tests of crashes).
+std::chrono::milliseconds autosaveInterval()
+{
+    bool valid = false;
+    const double seconds = qEnvironmentVariable("QUILLABY_AUTOSAVE_SECONDS").toDouble(&valid);
+    if (!valid || seconds <= 0 || seconds > 3600)
+        return std::chrono::seconds(60);
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -34,7 +45,14 @@ int main(int argc, char **argv)
     MessageBoxPrompter prompter;
     QtDialogs dialogs;
     CompiledHelp help(CompiledHelp::defaultHelpFile(), prompter);
-    MainForm form({prompter, dialogs, help, settingsPath()});
+    MainFormServices services{prompter, dialogs, help, settingsPath()};
+    services.autosaveInterval = autosaveInterval();
+    MainForm form(services);
+    // Told to end (logging out, kill, Ctrl+C in a terminal): the unsaved changes stay for the next start.
+    TerminationSignals ending([&form](int signal) {
+        form.keepChangesForNextStart();
+        QCoreApplication::exit(128 + signal);
+    });
     form.show();
     // The project of the command line opens once the window is on the screen.
     QTimer::singleShot(0, &form, [&form] { form.openCommandLine(QCoreApplication::arguments()); });

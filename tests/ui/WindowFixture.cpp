@@ -52,11 +52,18 @@ MainForm &WindowTest::start()
     });
 }
 
-MainForm &WindowTest::startWith(const EditorFactory &createEditor)
+MainFormServices WindowTest::services(const EditorFactory &createEditor)
 {
     HelpViewer &shownHelp = helpViewer ? *helpViewer : help;
-    form = std::make_unique<MainForm>(
-        MainFormServices{prompter, dialogs, shownHelp, settingsPath(), createEditor, &printers});
+    MainFormServices services{prompter, dialogs, shownHelp, settingsPath(), createEditor, &printers};
+    services.stateFolder = stateFolder.path();
+    services.autosaveTimer = &autosaveTimer;
+    return services;
+}
+
+MainForm &WindowTest::startWith(const EditorFactory &createEditor)
+{
+    form = std::make_unique<MainForm>(services(createEditor));
     form->show();
     return *form;
 }

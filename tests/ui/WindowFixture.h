@@ -3,6 +3,7 @@
 #include "PlaceholderEditor.h"
 #include "RecordingPrompter.h"
 #include "ScriptedDialogs.h"
+#include "ScriptedTimer.h"
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/Printers.h"
 #include "ui/main/MainForm.h"
@@ -101,6 +102,9 @@ protected:
     MainForm &start();
     // Starts the program with the editor that the factory makes.
     MainForm &startWith(const EditorFactory &createEditor);
+    // What the window is started with: the test's prompter, dialogs, help, settings,
+    // printers, state folder and timer.
+    MainFormServices services(const EditorFactory &createEditor);
     QAction *action(const QString &name) const;
     // Triggers a menu item; fails the test when the item is disabled.
     void click(const QString &name) const;
@@ -125,6 +129,10 @@ protected:
     bool modified() const;
 
     QTemporaryDir folder;
+    // The recovery copies and the locks of open projects, apart from the projects' folder.
+    QTemporaryDir stateFolder;
+    // The interval of the recovery copies passes when a test says so.
+    ScriptedTimer autosaveTimer;
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingHelp help;

@@ -93,6 +93,9 @@ void EditorTab::connectControls()
         if (kind == m_kind)
             entityChanged(slot);
     });
+    // Whoever made the step (a fit, an import, an update, undo or redo), boxes that are not
+    // being edited show the entity as it now is, so that Apply never writes back older values.
+    connect(&host().document(), &ProjectDocument::contentChanged, this, &EditorTab::showCurrentAgain);
 }
 
 void EditorTab::addBoxRow(QHBoxLayout *row)
@@ -292,6 +295,12 @@ void EditorTab::showCurrentAgain()
 {
     if (isEditing() || m_currentSlot <= 0)
         return;
+    // An entity that went leaves the row that Delete would leave; its old record is never shown.
+    if (!model().isLive(m_kind, m_currentSlot)) {
+        selectNear(m_currentRowPosition);
+        m_delete->setEnabled(m_currentSlot > 0);
+        return;
+    }
     const TrackingPause pause(tracking());
     show(m_currentSlot);
 }
@@ -301,6 +310,8 @@ void EditorTab::entityChanged(int slot)
     const TrackingPause pause(tracking());
     const int selected = m_list->selectedSlot();
     m_changedRowPosition = m_list->positionOf(slot);
+    if (slot == m_currentSlot)
+        m_currentRowPosition = m_changedRowPosition;
     if (m_changedRowPosition >= 0)
         m_list->removeSlot(slot);
     if (model().isLive(m_kind, slot)) {

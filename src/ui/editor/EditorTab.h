@@ -78,7 +78,8 @@ public:
     void selectFirstRow();
     // The tab stands on no entity and remembers no row of New.
     void forgetCurrentEntity();
-    // Outside the edit state, shows the current entity again from its record.
+    // Outside the edit state, shows the current entity again from its record; when it is
+    // gone, the entity of the row that took its place.
     void showCurrentAgain();
     // After an undo or redo of a step on the entity in the slot: its row is
     // selected and shown; an entity that went leaves the row that Delete would.
@@ -185,6 +186,8 @@ private:
     int m_slotAtNew = 0;
     // Where the row of the last changed entity stood, -1 when it had none.
     int m_changedRowPosition = -1;
+    // Where the row of the current entity stood when a step last changed it.
+    int m_currentRowPosition = -1;
 };
 
 } // namespace quillaby

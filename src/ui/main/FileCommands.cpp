@@ -2,6 +2,7 @@
 
 #include "ProjectWindow.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectSession.h"
 #include "model/FileKinds.h"
 #include "model/Prompter.h"
 #include "model/ReplaceFileQuestion.h"
@@ -14,10 +15,11 @@
 
 namespace quillaby {
 
-FileCommands::FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter,
-                           FileDialog &fileDialog, RecentFiles &recentFiles, ProjectWindow &window)
-    : m_document(document), m_editor(editor), m_prompter(prompter), m_fileDialog(fileDialog),
-      m_recentFiles(recentFiles), m_window(window)
+FileCommands::FileCommands(ProjectDocument &document, ProjectSession &session, EditorPanel &editor,
+                           Prompter &prompter, FileDialog &fileDialog, RecentFiles &recentFiles,
+                           ProjectWindow &window)
+    : m_document(document), m_session(session), m_editor(editor), m_prompter(prompter),
+      m_fileDialog(fileDialog), m_recentFiles(recentFiles), m_window(window)
 {}
 
 bool FileCommands::maybeSave()
@@ -66,7 +68,8 @@ bool FileCommands::save()
 {
     if (refuseWhileEditing())
         return false;
-    if (m_document.path().isEmpty())
+    // Another program has the file of a read-only project open: it goes to a file of its own.
+    if (m_document.path().isEmpty() || m_session.isReadOnly())
         return saveAs();
     return writeTo(m_document.path());
 }
@@ -79,9 +82,14 @@ bool FileCommands::saveAs()
     if (!choice)
         return false;
     const QString path = fixedFileName(FileKind::Project, choice->path, choice->filterIndex);
-    if (QFileInfo::exists(path) && !confirmReplace(path))
+    // A file that another program has open is never replaced under it.
+    if (!m_session.claimForSave(path, m_prompter))
         return false;
-    return writeTo(path);
+    if ((QFileInfo::exists(path) && !confirmReplace(path)) || !writeTo(path)) {
+        m_session.dropClaim();
+        return false;
+    }
+    return true;
 }
 
 void FileCommands::exit()

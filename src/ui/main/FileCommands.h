@@ -6,6 +6,7 @@
 namespace quillaby {
 
 class ProjectDocument;
+class ProjectSession;
 class EditorPanel;
 class FileDialog;
 class Prompter;
@@ -16,8 +17,8 @@ class RecentFiles;
 class FileCommands
 {
 public:
-    FileCommands(ProjectDocument &document, EditorPanel &editor, Prompter &prompter, FileDialog &fileDialog,
-                 RecentFiles &recentFiles, ProjectWindow &window);
+    FileCommands(ProjectDocument &document, ProjectSession &session, EditorPanel &editor, Prompter &prompter,
+                 FileDialog &fileDialog, RecentFiles &recentFiles, ProjectWindow &window);
 
     // Offers to save before a command that would drop the project: true when
     // the command may go on. Ongoing editing is cancelled first, if the user
@@ -29,7 +30,7 @@ public:
     void newProject();
     void open();
     void openRecent(int index);
-    // True when the project was written.
+    // True when the project was written. A project open read-only is saved as with Save As.
     bool save();
     bool saveAs();
     void exit();
@@ -42,6 +43,7 @@ private:
     bool writeTo(const QString &path);
 
     ProjectDocument &m_document;
+    ProjectSession &m_session;
     EditorPanel &m_editor;
     Prompter &m_prompter;
     FileDialog &m_fileDialog;

@@ -8,7 +8,9 @@
 #include "SettingsMenu.h"
 #include "WindowLayout.h"
 #include "document/Edits.h"
+#include "document/ProjectSession.h"
 #include "model/DeliveryChoices.h"
+#include "platform/IntervalTimer.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/SystemPrinters.h"
@@ -87,8 +89,25 @@ QLabel *createStatusLine(QWidget *parent)
 
 } // namespace
 
+namespace {
+
+// The session keeps its copies and locks in folders of the program's own.
+std::unique_ptr<ProjectSession> createSession(ProjectDocument &document, const MainFormServices &services,
+                                              IntervalTimer &timer)
+{
+    const QDir state(services.stateFolder.isEmpty() ? defaultStateFolder() : services.stateFolder);
+    return std::make_unique<ProjectSession>(document, SessionSetup{state.filePath(QStringLiteral("recovery")),
+                                                                   state.filePath(QStringLiteral("locks")),
+                                                                   timer, services.autosaveInterval});
+}
+
+} // namespace
+
 MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
+      m_ownTimer(services.autosaveTimer ? nullptr : std::make_unique<EventLoopTimer>()),
+      m_session(createSession(m_document, services,
+                              services.autosaveTimer ? *services.autosaveTimer : *m_ownTimer)),
       m_composer(m_document.model()), m_viewComposition(m_document.model(), m_composer),
       m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
       m_fileDialog(services.dialogs, initialFileDialogName())
@@ -111,8 +130,9 @@ MainForm::MainForm(const MainFormServices &services)
 
     m_settingsMenu = new SettingsMenu(m_document, m_prompter, m_fileDialog, this);
     m_menus = createMainMenus(menuBar(), m_settingsMenu->menu());
-    m_fileCommands = std::make_unique<FileCommands>(m_document, *m_editor, m_prompter, m_fileDialog,
-                                                    m_recentFiles, static_cast<ProjectWindow &>(*this));
+    m_fileCommands =
+        std::make_unique<FileCommands>(m_document, *m_session, *m_editor, m_prompter, m_fileDialog,
+                                       m_recentFiles, static_cast<ProjectWindow &>(*this));
     connectFileMenu();
     connectEditMenu();
     connectOutputCommands(services.printers);
@@ -188,6 +208,13 @@ void MainForm::connectDocument()
     connect(&m_document, &ProjectDocument::loading, this, &MainForm::readingStarts);
     connect(&m_document, &ProjectDocument::saved, this, &MainForm::projectSaved);
     connect(&m_document.history(), &QUndoStack::indexChanged, this, &MainForm::updateEditMenu);
+    connect(m_session.get(), &ProjectSession::readOnlyChanged, this, [this] {
+        setCaption();
+        updateFileMenu();
+    });
+    connect(m_session.get(), &ProjectSession::restored, this,
+            [this](const QString &path) { showStatus(restoredStatusText(path)); });
+    connect(m_session.get(), &ProjectSession::copyFailed, this, &MainForm::showStatus);
 }
 
 void MainForm::connectOutputCommands(Printers *printers)
@@ -199,8 +226,9 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_videoCommand = std::make_unique<VideoCommand>(
         model(), m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
         [this](const Delivery &delivery) {
-            m_document.changeSettings([&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
-                                      [](const ProjectSettings &) { return deliveryStepText(); });
+            m_document.changeSettings(
+                [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+                [](const ProjectSettings &) { return deliveryStepText(); });
         });
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
@@ -259,8 +287,11 @@ void MainForm::connectToolsAndHelp()
             [this] { m_help.showTopic(helpTopics::gettingStarted); });
     connect(m_menus.helpSearch, &QAction::triggered, this, [this] { m_help.showSearch(); });
     connect(m_menus.about, &QAction::triggered, this, &MainForm::showAbout);
-    // When the session ends the program closes without questions.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_askOnClose = false; });
+    // When the session ends the program closes without questions, and keeps the changes for the next start.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
+        m_askOnClose = false;
+        m_sessionEnding = true;
+    });
 }
 
 void MainForm::connectCreditsCommands()
@@ -395,6 +426,13 @@ void MainForm::openCommandLine(const QStringList &arguments)
     const QString path = commandLineProjectPath(arguments);
     if (!path.isEmpty())
         openProject(path);
+    else
+        m_session->offerLeftCopies(completeNewProjectDefaults(m_settingsFile), m_prompter);
+}
+
+void MainForm::keepChangesForNextStart()
+{
+    m_session->writeCopyNow();
 }
 
 ViewPicture *MainForm::activeView() const
@@ -639,7 +677,8 @@ void MainForm::showStatus(const QString &text)
 
 void MainForm::updateFileMenu()
 {
-    m_menus.save->setEnabled(m_document.isModified());
+    // A project open read-only is saved only under another name.
+    m_menus.save->setEnabled(m_document.isModified() && !m_session->isReadOnly());
     m_menus.newProject->setEnabled(m_document.isTouched());
     m_menus.saveAs->setEnabled(m_document.isTouched());
 }
@@ -726,7 +765,10 @@ void MainForm::checkActivePicture()
 
 void MainForm::setCaption()
 {
-    setWindowTitle(captionFor(m_document.path()));
+    QString caption = captionFor(m_document.path());
+    if (m_session->isReadOnly())
+        caption += tr(" (read-only)");
+    setWindowTitle(caption);
 }
 
 void MainForm::showRecentFiles()
@@ -769,8 +811,14 @@ void MainForm::openProject(const QString &path)
 {
     endSimulation();
     const NewProjectDefaults defaults = completeNewProjectDefaults(m_settingsFile);
-    const LoadResult result = m_document.load(path, defaults, m_prompter);
+    const std::optional<LoadResult> opened = m_session->open(path, defaults, m_prompter);
     setBusy(false);
+    if (!opened) {
+        // Another program has it open and the user did not want it read-only: nothing changes.
+        showStatus(loadCancelledStatusText(projectFilePath(path)));
+        return;
+    }
+    const LoadResult &result = *opened;
     if (!result.loaded) {
         // A project that cannot be read leaves an empty new project, as if
         // the reading had started from one.
@@ -778,7 +826,9 @@ void MainForm::openProject(const QString &path)
         showStatus(loadCancelledStatusText(result.path));
         return;
     }
-    showStatus(loadedStatusText(result.path));
+    // A restored copy said so already.
+    if (!m_document.isModified())
+        showStatus(loadedStatusText(result.path));
 }
 
 void MainForm::readingStarts(const QString &path)
@@ -841,6 +891,11 @@ void MainForm::closeEvent(QCloseEvent *event)
         return;
     }
     m_askOnClose = false;
+    // The user saved or dropped the changes; at the desktop session's end nobody was asked.
+    if (m_sessionEnding)
+        m_session->writeCopyNow();
+    else
+        m_session->closeCleanly();
     m_separateView->hide();
     event->accept();
 }

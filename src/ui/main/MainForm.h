@@ -15,6 +15,7 @@
 #include "ui/view/ViewBand.h"
 
 #include <QMainWindow>
+#include <chrono>
 #include <memory>
 
 class QLabel;
@@ -25,6 +26,8 @@ class QShortcut;
 namespace quillaby {
 
 class AviCommand;
+class IntervalTimer;
+class ProjectSession;
 class FitDurationCommand;
 class ImportCreditsCommand;
 class UpdateCreditsCommand;
@@ -57,6 +60,12 @@ struct MainFormServices
     EditorFactory createEditor = createEditorPanel;
     // The printers Print Outline offers; null for the system's own.
     Printers *printers = nullptr;
+    // Where the recovery copies and the locks of open projects live; empty for the user's
+    // own state folder.
+    QString stateFolder = QString();
+    // The timer of the recovery copies; null for the event loop's.
+    IntervalTimer *autosaveTimer = nullptr;
+    std::chrono::milliseconds autosaveInterval = std::chrono::seconds(60);
 };
 
 // The main window: the view of the model with its scroll bar at the top
@@ -79,8 +88,12 @@ public:
     explicit MainForm(const MainFormServices &services);
     ~MainForm() override;
 
-    // The program's arguments: a project named there is opened without asking to save.
+    // The program's arguments: a project named there is opened without asking to save;
+    // without one, the copies of projects that earlier runs left unsaved are offered.
     void openCommandLine(const QStringList &arguments);
+    // The program is told to end (a signal): the changes are kept for the next start.
+    void keepChangesForNextStart();
+    ProjectSession &session() const { return *m_session; }
 
     const MainMenus &menus() const { return m_menus; }
     SettingsMenu &settingsMenu() const { return *m_settingsMenu; }
@@ -209,6 +222,8 @@ private:
     Dialogs &m_dialogs;
     HelpViewer &m_help;
     ProjectDocument m_document;
+    std::unique_ptr<IntervalTimer> m_ownTimer;
+    std::unique_ptr<ProjectSession> m_session;
     Composer m_composer;
     // What the view shows, at its screen's pixel ratio.
     ViewComposition m_viewComposition;
@@ -252,6 +267,8 @@ private:
     std::vector<EntitySlot> m_lastStep;
     // Cleared by Exit, which has asked already, and when the session ends.
     bool m_askOnClose = true;
+    // The desktop session ends: the window closes without asking and keeps the changes.
+    bool m_sessionEnding = false;
     // While an output's composition fills the model image, the view keeps its picture.
     bool m_viewHeld = false;
     bool m_followsScreen = false;
