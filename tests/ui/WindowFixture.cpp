@@ -55,8 +55,8 @@ MainForm &WindowTest::start()
 MainForm &WindowTest::startWith(const EditorFactory &createEditor)
 {
     HelpViewer &shownHelp = helpViewer ? *helpViewer : help;
-    form = std::make_unique<MainForm>(
-        MainFormServices{prompter, dialogs, shownHelp, settingsPath(), createEditor, &printers});
+    form = std::make_unique<MainForm>(MainFormServices{prompter, dialogs, shownHelp, settingsPath(),
+                                                       createEditor, &printers, previewClock});
     form->show();
     return *form;
 }
