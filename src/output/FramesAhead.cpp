@@ -57,12 +57,13 @@ void FramesAhead::setShownSize(QSize size)
         composed.shown = QImage();
 }
 
-void FramesAhead::want(int index, int step)
+void FramesAhead::want(int index, int step, bool wrap)
 {
     {
         const std::lock_guard lock(m_mutex);
         m_index = index;
         m_step = step == 0 ? 1 : step;
+        m_wrap = wrap;
         forgetUnwanted();
     }
     m_wake.notify_all();
@@ -89,7 +90,11 @@ std::vector<std::int32_t> FramesAhead::wantedPositions() const
         return positions;
     const int count = m_roll->frameCount();
     const int ahead = aheadCount();
-    for (int index = m_index; index >= 0 && index < count && int(positions.size()) < ahead; index += m_step) {
+    for (int taken = 0, index = m_index; taken < std::min(ahead, count); ++taken, index += m_step) {
+        if (m_wrap)
+            index = (index % count + count) % count;
+        if (index < 0 || index >= count)
+            break;
         const std::int32_t position = m_roll->positions[static_cast<std::size_t>(index)];
         if (std::find(positions.begin(), positions.end(), position) == positions.end())
             positions.push_back(position);

@@ -45,8 +45,9 @@ public:
     std::shared_ptr<const DeliveryRoll> roll() const;
     // The size frames are shown at; empty for their own size.
     void setShownSize(QSize size);
-    // From frame index on, every step-th frame (negative: backwards).
-    void want(int index, int step);
+    // From frame index on, every step-th frame (negative: backwards); with wrap, on
+    // past either end of the roll from the other.
+    void want(int index, int step, bool wrap = false);
     // The frame of an index of the current roll, if it is composed.
     std::optional<ComposedFrame> frame(int index) const;
     // How many frames from index on, in the wanted direction, are composed.
@@ -72,6 +73,7 @@ private:
     QSize m_shownSize;
     int m_index = 0;
     int m_step = 1;
+    bool m_wrap = false;
     std::map<std::int32_t, ComposedFrame> m_frames;
     bool m_quit = false;
     std::thread m_thread;

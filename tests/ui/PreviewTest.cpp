@@ -80,6 +80,8 @@ protected:
         form->document().changeSettings(
             [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
             [](const ProjectSettings &) { return deliveryStepText(); });
+        // An open preview takes the new delivery when the change is complete.
+        QCoreApplication::processEvents();
     }
 
     // F8, and the first frame on the screen.
@@ -149,7 +151,9 @@ TEST_F(PreviewTest, SpacePlaysAndPausesByTheClock)
     advance(1);
     EXPECT_EQ(player().shownIndex(), 1);
     waitComposed(3);
-    advance(2);
+    advance(1);
+    EXPECT_EQ(player().shownIndex(), 2);
+    advance(1);
     EXPECT_EQ(player().shownIndex(), 3);
     // A tick between two frame moments shows nothing new.
     clock.now += 10'000'000;
@@ -339,7 +343,7 @@ TEST_F(PreviewTest, SafeAreasLieOverThePictureOnly)
         const SafeAreas areas = safeAreasOf(frameSize, player().roll()->displayAspect);
         ASSERT_TRUE(areas.centreCut);
         for (const QRect &area : {areas.actionSafe, areas.titleSafe, *areas.centreCut}) {
-            SCOPED_TRACE(testing::Message() << size << " area " << area.x() << "," << area.y());
+            SCOPED_TRACE(::testing::Message() << size << " area " << area.x() << "," << area.y());
             // The outline's corners on the screen; just outside it, the frame as it is.
             const int middleRow = area.top() + area.height() / 3;
             EXPECT_NE(shown.pixel(area.left(), middleRow), frame.pixel(area.left(), middleRow));

@@ -42,6 +42,8 @@ void RollPlayer::setRoll(std::shared_ptr<const DeliveryRoll> roll)
     m_roll = std::move(roll);
     m_frames->setRoll(m_roll);
     m_index = std::clamp(m_index, 0, std::max(0, frameCount() - 1));
+    // The picture stays on the screen until the new roll's frame comes, but it is no frame of this roll.
+    m_shownIndex = -1;
     if (frameCount() == 0) {
         pause();
         m_shownIndex = -1;
@@ -98,7 +100,7 @@ void RollPlayer::play(int speed)
     anchor();
     if (m_shownIndex != m_index)
         showIfComposed(m_index);
-    m_frames->want(m_index + m_speed, m_speed);
+    m_frames->want(m_index + m_speed, m_speed, m_loop);
     scheduleTick();
     Q_EMIT stateChanged();
 }
@@ -125,7 +127,7 @@ void RollPlayer::seek(int index)
     if (isPlaying()) {
         anchor();
         showIfComposed(m_index);
-        m_frames->want(m_index + m_speed, m_speed);
+        m_frames->want(m_index + m_speed, m_speed, m_loop);
         return;
     }
     showWhenComposed(m_index);
@@ -163,7 +165,7 @@ void RollPlayer::tick()
         m_index = wrapped(due, count);
         if (!showIfComposed(m_index))
             ++m_dropped;
-        m_frames->want(wrapped(m_index + m_speed, count), m_speed);
+        m_frames->want(m_index + m_speed, m_speed, m_loop);
         Q_EMIT stateChanged();
     }
     scheduleTick();
@@ -189,7 +191,7 @@ void RollPlayer::scheduleTick()
 void RollPlayer::showWhenComposed(int index)
 {
     m_pending = index;
-    m_frames->want(index, isPlaying() ? m_speed : 1);
+    m_frames->want(index, isPlaying() ? m_speed : 1, m_loop);
     if (showIfComposed(index))
         m_pending = -1;
 }

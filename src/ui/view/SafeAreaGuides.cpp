@@ -9,8 +9,8 @@ void paintSafeAreas(QPainter &painter, const SafeAreas &areas, GuideChoice choic
 {
     const double sx = shown.width() / pictureSize.width();
     const double sy = shown.height() / pictureSize.height();
-    const auto outline = [&](const QRect &area, const QColor &colour, Qt::PenStyle style) {
-        QPen pen(colour, 1, style);
+    const auto outline = [&](const QRect &area, const QColor &colour) {
+        QPen pen(colour, 1);
         pen.setCosmetic(true);
         painter.setPen(pen);
         const QRectF onScreen(shown.left() + area.left() * sx, shown.top() + area.top() * sy,
@@ -22,11 +22,11 @@ void paintSafeAreas(QPainter &painter, const SafeAreas &areas, GuideChoice choic
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (choice.actionSafe)
-        outline(areas.actionSafe, QColor(255, 215, 0), Qt::SolidLine);
+        outline(areas.actionSafe, QColor(255, 215, 0));
     if (choice.titleSafe)
-        outline(areas.titleSafe, QColor(0, 220, 255), Qt::SolidLine);
+        outline(areas.titleSafe, QColor(0, 220, 255));
     if (choice.centreCut && areas.centreCut)
-        outline(*areas.centreCut, QColor(255, 80, 200), Qt::DashLine);
+        outline(*areas.centreCut, QColor(255, 80, 200));
     painter.restore();
 }
 
