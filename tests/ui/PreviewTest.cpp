@@ -12,6 +12,7 @@
 #include "ui/simulation/Simulation.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -418,6 +419,30 @@ TEST_F(PreviewTest, RollWithoutFramesSaysSo)
     EXPECT_EQ(windowControl<QLabel>(QStringLiteral("lblPreviewFrame"))->text(), QStringLiteral("No frames"));
     key(Qt::Key_Space);
     EXPECT_FALSE(player().isPlaying());
+}
+
+// Not a check: the picture of the Preview window for the guide, made only when asked for:
+//   QUILLABY_SCREENSHOTS=docs/guide/images build/tests/test_ui --gtest_also_run_disabled_tests
+//       --gtest_filter='PreviewTest.DISABLED_Screenshot'
+TEST_F(PreviewTest, DISABLED_Screenshot)
+{
+    const QString folder = qEnvironmentVariable("QUILLABY_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLABY_SCREENSHOTS names no folder";
+    startEditor();
+    openThroughDialog(QStringLiteral(QUILLABY_SOURCE_DIR "/examples/demo/demo.qby"));
+    takeMessages();
+    chooseSize(QStringLiteral("1920x1080"));
+    click(QStringLiteral("menuPreview"));
+    window = form->preview().window();
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 700);
+    for (const char *guide : {"chkActionSafe", "chkTitleSafe"})
+        windowControl<QCheckBox>(QString::fromLatin1(guide))->setChecked(true);
+    player().seek(player().frameCount() / 3);
+    waitShown(player().frameCount() / 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("preview-window.png"))));
 }
 
 } // namespace
