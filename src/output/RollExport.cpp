@@ -1,5 +1,6 @@
 #include "RollExport.h"
 
+#include "DeliveryRoll.h"
 #include "FrameAssembler.h"
 #include "ScaledFrameAssembler.h"
 
@@ -47,14 +48,16 @@ ExportResult RollExport::runAtFrameSize(FrameOutput &output, ExportProgress &pro
 {
     // Tiles are composed as the frames reach them; the roll is planned in their rows.
     ScaledFrameAssembler assembler(m_model, m_format.frameSize, m_background);
-    MotionPlanner planner(m_model, m_prompter, RowUnit::outputRows(assembler.page().ky()));
-    if (!planPositions(planner, assembler.page().ky(), progress))
+    const std::vector<std::int32_t> positions = planOutputRows(
+        m_model, m_prompter, m_format.frameSize, frameRate(), m_composer.lastResult().modelHeight, progress);
+    if (positions.empty()) {
+        m_prompter.warning(noFramesMessage());
         return noFrames();
+    }
     progress.composed();
     return addFrames(
-        planner.framePositions(),
-        [&assembler](std::int32_t row) -> const QImage & { return assembler.assembleFrame(row); }, output,
-        progress);
+        positions, [&assembler](std::int32_t row) -> const QImage & { return assembler.assembleFrame(row); },
+        output, progress);
 }
 
 bool RollExport::planPositions(MotionPlanner &planner, double stretch, ExportProgress &progress)

@@ -1,5 +1,6 @@
 #include "VideoExport.h"
 
+#include "DeliveryRoll.h"
 #include "VideoGeometry.h"
 
 #include "model/DeliveryChoices.h"
@@ -40,16 +41,6 @@ private:
     Prompter &m_prompter;
     bool m_opened = false;
 };
-
-ModelBackground backgroundOf(const Delivery &delivery)
-{
-    return delivery.hasAlpha() ? ModelBackground::Transparent : ModelBackground::Colour;
-}
-
-RollFormat rollFormatOf(const Delivery &delivery, const ProjectSettings &settings)
-{
-    return {frameSizeOf(delivery.size, settings), deliveryRate(delivery, settings).perSecond};
-}
 
 } // namespace
 

@@ -122,10 +122,11 @@ TEST_F(SimulationTest, StartButtonFollowsThePanControlListInTheKeyboardOrder)
 {
     startEditor();
     // The default speed at PAL 16:9 is uneven: the smooth speeds the hint offers follow vel.
-    EXPECT_EQ(keyboardOrder(EntityKind::PanControl),
-              QStringList({"List1_4", buttonNames::simulation, "txtV4", buttonNames::panSpeedRefresh,
-                           "txtPause", "txtVel", "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec", "chkHide_4",
-                           "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
+    EXPECT_EQ(
+        keyboardOrder(EntityKind::PanControl),
+        QStringList({"List1_4", buttonNames::simulation, "cmdPreview", "txtV4", buttonNames::panSpeedRefresh,
+                     "txtPause", "txtVel", "cmdSmoothSpeed_0", "cmdSmoothSpeed_1", "txtAcc", "txtDec",
+                     "chkHide_4", "cmdNew_4", "cmdApply_4", "cmdDelete_4", "cmdCancel_4", "cmdHelp_4"}));
 }
 
 // By keyboard: Space on the button starts the roll and the focus stays on the

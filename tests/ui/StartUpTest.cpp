@@ -127,8 +127,9 @@ TEST_F(StartUp, MenusCarryTheirCaptionsAndSeparators)
                            "-",
                            "E&xit"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuEdit"))), QStringList({"&Undo", "&Redo"}));
-    EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuView"))),
-              QStringList({"&Outline Selected Entity", "&Follow List Selection"}));
+    EXPECT_EQ(
+        itemTexts(menu(*form, QStringLiteral("menuView"))),
+        QStringList({"&Outline Selected Entity", "&Follow List Selection", "Safe &Areas", "-", "&Preview"}));
     EXPECT_EQ(itemTexts(menu(*form, QStringLiteral("menuSettings"))),
               QStringList({"Video &Format", "Aspect &Ratio", "&Background Color", "&AVI Background",
                            "Roll &Direction", "Separate &View Window"}));

@@ -55,7 +55,8 @@ MainForm &WindowTest::start()
 MainFormServices WindowTest::services(const EditorFactory &createEditor)
 {
     HelpViewer &shownHelp = helpViewer ? *helpViewer : help;
-    MainFormServices services{prompter, dialogs, shownHelp, settingsPath(), createEditor, &printers};
+    MainFormServices services{prompter,     dialogs,   shownHelp,   settingsPath(),
+                              createEditor, &printers, previewClock};
     services.stateFolder = stateFolder.path();
     services.autosaveTimer = &autosaveTimer;
     return services;

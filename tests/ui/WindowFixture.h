@@ -7,6 +7,7 @@
 #include "platform/desktop/HelpViewer.h"
 #include "platform/desktop/Printers.h"
 #include "ui/main/MainForm.h"
+#include "ui/preview/PlaybackClock.h"
 
 #include "ui/export/ExportProgressWindow.h"
 
@@ -140,6 +141,8 @@ protected:
     FakePrinters printers;
     // The help the window gets; the recording help when a test sets none.
     HelpViewer *helpViewer = nullptr;
+    // The clock the preview plays by; the machine's when a test sets none.
+    PlaybackClock *previewClock = nullptr;
     FakeEditor *editor = nullptr;
     std::unique_ptr<MainForm> form;
 };

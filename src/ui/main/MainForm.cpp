@@ -10,6 +10,7 @@
 #include "document/Edits.h"
 #include "document/ProjectSession.h"
 #include "model/DeliveryChoices.h"
+#include "output/DeliveryRoll.h"
 #include "platform/IntervalTimer.h"
 #include "platform/ProgramFolders.h"
 #include "platform/desktop/HelpViewer.h"
@@ -28,6 +29,8 @@
 #include "ui/import/CreditsChangedNotice.h"
 #include "ui/import/ImportCreditsCommand.h"
 #include "ui/import/UpdateCreditsCommand.h"
+#include "ui/preview/PlaybackClock.h"
+#include "ui/preview/RollPreview.h"
 #include "ui/simulation/ProgressBox.h"
 #include "ui/simulation/Simulation.h"
 #include "ui/simulation/SimulationFrame.h"
@@ -36,6 +39,7 @@
 #include "ui/tools/PictureTools.h"
 #include "ui/tools/VerticalOffsetTool.h"
 #include "ui/view/MousePlacer.h"
+#include "ui/view/SafeAreaGuides.h"
 #include "ui/view/SelectionOutline.h"
 #include "ui/view/SeparateViewWindow.h"
 #include "ui/view/ViewBand.h"
@@ -54,6 +58,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -141,6 +146,7 @@ MainForm::MainForm(const MainFormServices &services)
     connectCreditsCommands();
     connectViews();
     createSimulation();
+    createPreview(services.previewClock);
     connectDocument();
     startUp();
 }
@@ -367,12 +373,19 @@ void MainForm::connectViews()
     m_wheel->addViewScroller(m_picture);
     m_wheel->addViewScroller(m_scrollBar);
     m_selectionOutline = std::make_unique<SelectionOutline>([this] { return selectedEntityAreas(); });
+    m_safeAreaGuides = std::make_unique<SafeAreaGuides>([this]() -> std::optional<SafeAreas> {
+        if (!m_menus.safeAreas->isChecked())
+            return std::nullopt;
+        return viewSafeAreas(model().settings);
+    });
     for (ViewPicture *view : {m_picture, m_separateView->picture()}) {
         view->addOverlay(m_selectionOutline.get());
+        view->addOverlay(m_safeAreaGuides.get());
         // A band drawn for another screen's pixel ratio is drawn anew.
         connect(view, &ViewPicture::bandOutdated, this, &MainForm::repaintView);
     }
     connect(m_menus.outlineSelection, &QAction::toggled, this, [this] { activeView()->update(); });
+    connect(m_menus.safeAreas, &QAction::toggled, this, [this] { activeView()->update(); });
     m_scrollBar->setAccessibleName(tr("View position"));
     m_separateView->scrollBar()->setAccessibleName(tr("View position"));
     connectViewKeys();
@@ -391,7 +404,7 @@ void MainForm::connectViewKeys()
 
 void MainForm::createSimulation()
 {
-    auto *frame = new SimulationFrame(nullptr);
+    auto *frame = m_simulationFrame = new SimulationFrame(nullptr);
     m_editor->addSimulationControls(frame);
     m_simulation = new Simulation(model(), m_prompter, *this, *frame, this);
     addWheelScrollsView(frame->progress());
@@ -403,8 +416,24 @@ void MainForm::createSimulation()
     }
 }
 
+void MainForm::createPreview(PlaybackClock *clock)
+{
+    if (!clock) {
+        m_steadyClock = std::make_unique<SteadyPlaybackClock>();
+        clock = m_steadyClock.get();
+    }
+    m_preview = std::make_unique<RollPreview>(
+        RollPreview::Services{m_document, m_composer, *clock, this, [this] { endSimulation(); }});
+    connect(m_menus.preview, &QAction::triggered, this, [this] { m_preview->open(); });
+    connect(m_simulationFrame->previewButton(), &QPushButton::clicked, this, [this] { m_preview->open(); });
+}
+
 void MainForm::simulationActiveChanged()
 {
+    // Only a simulation that starts stops the preview: one that ends because the
+    // preview starts must not stop it again.
+    if (m_simulation->isActive() && m_preview)
+        m_preview->pause();
     for (QShortcut *key : m_endSimulationKeys)
         key->setEnabled(m_simulation->isActive());
     updateEditMenu();
@@ -651,6 +680,7 @@ void MainForm::outputStarts()
 {
     // The output needs the model image for itself.
     endSimulation();
+    m_preview->pause();
     m_viewHeld = true;
 }
 

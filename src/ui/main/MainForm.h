@@ -43,7 +43,11 @@ class VerticalOffsetTool;
 class SeparateViewWindow;
 class SettingsMenu;
 class Simulation;
+class SimulationFrame;
+class PlaybackClock;
+class RollPreview;
 class SelectionOutline;
+class SafeAreaGuides;
 class ViewKeyScroll;
 class ViewPicture;
 class WheelScroll;
@@ -60,6 +64,8 @@ struct MainFormServices
     EditorFactory createEditor = createEditorPanel;
     // The printers Print Outline offers; null for the system's own.
     Printers *printers = nullptr;
+    // The clock the preview plays by; null for the machine's steady clock.
+    PlaybackClock *previewClock = nullptr;
     // Where the recovery copies and the locks of open projects live; empty for the user's
     // own state folder.
     QString stateFolder = QString();
@@ -105,6 +111,8 @@ public:
     MousePlacer &mousePlacer() const { return *m_mousePlacer; }
     // The simulation on the Pan controls tab (Command5, picProgress, Timer1).
     Simulation &simulation() const { return *m_simulation; }
+    // View > Preview (F8) and cmdPreview.
+    RollPreview &preview() const { return *m_preview; }
     // The outputs compose with their own stretch and end with redraw().
     Composer &composer() { return m_composer; }
     const Composer &composer() const { return m_composer; }
@@ -188,6 +196,8 @@ private:
     void connectViews();
     void connectViewKeys();
     void createSimulation();
+    // The preview and the simulation never play at once.
+    void createPreview(PlaybackClock *clock);
     // Before an output and before another project replaces the model.
     void endSimulation();
     void startUp();
@@ -252,12 +262,16 @@ private:
     WheelScroll *m_wheel = nullptr;
     ViewKeyScroll *m_viewKeys = nullptr;
     std::unique_ptr<SelectionOutline> m_selectionOutline;
+    std::unique_ptr<SafeAreaGuides> m_safeAreaGuides;
     // Esc in either window ends a playing roll.
     std::vector<QShortcut *> m_endSimulationKeys;
     MousePlacer *m_mousePlacer = nullptr;
     std::unique_ptr<PictureTools> m_pictureTools;
     std::unique_ptr<VerticalOffsetTool> m_offsetTool;
     Simulation *m_simulation = nullptr;
+    SimulationFrame *m_simulationFrame = nullptr;
+    std::unique_ptr<PlaybackClock> m_steadyClock;
+    std::unique_ptr<RollPreview> m_preview;
     ViewBandPainter m_bandPainter;
 
     // A model row the next composition brings into view, -1 for none.

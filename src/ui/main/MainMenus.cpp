@@ -83,6 +83,15 @@ void createViewMenu(QMenuBar *menuBar, MainMenus &menus)
     menus.followSelection->setCheckable(true);
     menus.followSelection->setStatusTip(
         QObject::tr("Brings each entity selected in a list into view, as a double-click on its row does."));
+    menus.safeAreas = addMenuItem(view, QStringLiteral("menuSafeAreas"), QObject::tr("Safe &Areas"));
+    menus.safeAreas->setCheckable(true);
+    menus.safeAreas->setStatusTip(QObject::tr(
+        "Outlines the action-safe, title-safe and 4:3 centre areas of the delivery's frames over the view."));
+    view->addSeparator();
+    menus.preview =
+        addMenuItem(view, QStringLiteral("menuPreview"), QObject::tr("&Preview"), QKeySequence(Qt::Key_F8));
+    menus.preview->setStatusTip(QObject::tr(
+        "Plays the frames of the delivery as Export Video makes them, with safe areas and timecode."));
 }
 
 void createToolsMenu(QMenuBar *menuBar, MainMenus &menus)

@@ -35,6 +35,8 @@ struct MainMenus
     QMenu *view = nullptr;
     QAction *outlineSelection = nullptr; // menuOutlineSelection: the view outlines the selected entity
     QAction *followSelection = nullptr;  // menuFollowSelection: a list's selection comes into view
+    QAction *safeAreas = nullptr;        // menuSafeAreas: the delivery's safe areas over the view
+    QAction *preview = nullptr;          // menuPreview: the Preview window of the delivery's frames
 
     QMenu *tools = nullptr;
     QAction *verticalOffset = nullptr;     // menuTO

@@ -13,7 +13,9 @@ SimulationFrame::SimulationFrame(QWidget *parent)
     : QFrame(parent),
       m_button(pushButton(buttonNames::simulation, startCaption,
                           QStringLiteral(" Start a simulation from current vertical position "))),
-      m_progress(new ProgressBox(this))
+      m_progress(new ProgressBox(this)),
+      m_preview(pushButton(QStringLiteral("cmdPreview"), tr("Pre&view (F8)"),
+                           tr(" Play the frames of the delivery as Export Video makes them ")))
 {
     setObjectName(QStringLiteral("simulationFrame"));
     setFrameShape(QFrame::StyledPanel);
@@ -24,6 +26,7 @@ SimulationFrame::SimulationFrame(QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(m_button);
     layout->addWidget(m_progress);
+    layout->addWidget(m_preview);
     connect(m_button, &QPushButton::clicked, this, &SimulationFrame::clicked);
 }
 
