@@ -91,9 +91,10 @@ MainForm::MainForm(const MainFormServices &services)
     : m_prompter(services.prompter), m_dialogs(services.dialogs), m_help(services.help),
       m_composer(m_document.model()), m_viewComposition(m_document.model(), m_composer),
       m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
-      m_fileDialog(services.dialogs, initialFileDialogName())
+      m_fileDialog(services.dialogs, initialFileDialogName(), [this] { return m_document.path(); })
 {
     setObjectName(QStringLiteral("MainForm"));
+    m_settingsFile.setFailureReport([this](const QString &message) { m_prompter.warning(message); });
     // Before any control exists: assistive technology names choices by what they choose.
     installNamedChoices();
     // Fixed size: it can be minimised but not maximised.
@@ -199,8 +200,9 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_videoCommand = std::make_unique<VideoCommand>(
         model(), m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
         [this](const Delivery &delivery) {
-            m_document.changeSettings([&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
-                                      [](const ProjectSettings &) { return deliveryStepText(); });
+            m_document.changeSettings(
+                [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+                [](const ProjectSettings &) { return deliveryStepText(); });
         });
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
