@@ -63,6 +63,7 @@ void drawTextField(const TextField &field, const TextModeStyle &style, const Dra
     QPainter &painter = context.painter;
     const MeasuredFont &drawingFont = style.drawingFont ? *style.drawingFont : *style.font;
     const bool onOutput = style.drawingFont && !context.printer;
+    const bool onPage = style.drawingFont && context.printer;
     painter.setPen(context.printer ? QColor(Qt::black) : colourToQColor(style.mode.color));
     for (const PlacedLine &line :
          layoutText(field.text, style.format, *style.font, field.v, context.stretch)) {
@@ -70,7 +71,7 @@ void drawTextField(const TextField &field, const TextModeStyle &style, const Dra
         for (const PlacedPiece &piece : line.pieces) {
             if (piece.text.isEmpty())
                 continue;
-            const double x = style.drawingFont ? drawnStart(piece, firstOfLine, style, drawingFont) : piece.x;
+            const double x = onPage ? drawnStart(piece, firstOfLine, style, drawingFont) : piece.x;
             firstOfLine = false;
             for (const QGlyphRun &run : drawingFont.glyphRuns(piece.text))
                 painter.drawGlyphRun(QPointF(x, onOutput ? baselineOnWholeRow(run, line.y) : line.y), run);

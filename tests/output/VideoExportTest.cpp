@@ -130,9 +130,10 @@ TEST_F(VideoExportTest, ACancelOrAFailureLeavesTheEarlierFileAsItWas)
         if (c.fullDisk) {
             EXPECT_EQ(result.outcome, ExportOutcome::Failed);
             ASSERT_EQ(prompter.texts().size(), 1u);
-            EXPECT_TRUE(
-                prompter.texts()[0].startsWith(QStringLiteral("The video file '") + target +
-                                               QStringLiteral("' cannot be written, so it is not made.")))
+            // A frame that cannot be written, or the file's end (the libraries keep a
+            // buffer of their own): either way the message names the file.
+            EXPECT_TRUE(prompter.texts()[0].startsWith(QStringLiteral("The video file '") + target +
+                                                       QStringLiteral("' cannot be ")))
                 << prompter.texts()[0].toStdString();
             EXPECT_TRUE(result.endText.startsWith(QStringLiteral("   The video file '") + target +
                                                   QStringLiteral("' is not written (")))

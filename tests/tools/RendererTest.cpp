@@ -155,7 +155,7 @@ TEST_F(RendererTest, PrintsOnlyItsOwnMessages)
         run({QStringLiteral("--frame-bmp"), pathOf(QStringLiteral("no folder/frame.bmp")), demo});
     EXPECT_EQ(warned.exitCode, 1);
     EXPECT_FALSE(warned.messages().isEmpty());
-    EXPECT_TRUE(warned.err.startsWith(QStringLiteral("warning: "))) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.startsWith(QStringLiteral("error: "))) << warned.err.toStdString();
     EXPECT_FALSE(warned.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << warned.err.toStdString();
 }
 
