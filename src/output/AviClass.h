@@ -47,6 +47,9 @@ public:
     void Finalize();
 
     bool QueryErrorFlag() const { return m_errorFlag; }
+    // The file system's words for the failure that set the error flag ("No space
+    // left on device"); empty when it gave none.
+    QString failureReason() const { return m_lastResult.detail; }
     // True once Finalize has run.
     bool finished() const { return m_finished; }
     // Frames the file holds.

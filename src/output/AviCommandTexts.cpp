@@ -1,5 +1,7 @@
 #include "AviCommandTexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quillaby {
@@ -35,6 +37,26 @@ Question cancelAviQuestion()
 QString aviSavedStatusText(const QString &fileName)
 {
     return QStringLiteral("   The AVI file '") + fileName + QStringLiteral("' is successfully saved.");
+}
+
+QString aviCancelledStatusText(const QString &fileName, int frames)
+{
+    return QCoreApplication::translate(
+               "quillaby::AviCommandTexts",
+               "   Make AVI was cancelled: the AVI file '%1' keeps the frames made before "
+               "(%2).")
+        .arg(fileName)
+        .arg(frames);
+}
+
+QString aviFailedStatusText(const QString &fileName, const QString &reason, int frames)
+{
+    return QCoreApplication::translate(
+               "quillaby::AviCommandTexts",
+               "   The AVI file '%1' is not complete (%2): it keeps the frames written "
+               "before (%3).")
+        .arg(fileName, reason)
+        .arg(frames);
 }
 
 } // namespace quillaby

@@ -27,5 +27,9 @@ Question cancelAviQuestion();
 // The status line after a completed export:
 // "   The AVI file '<name>' is successfully saved."
 QString aviSavedStatusText(const QString &fileName);
+// The status line after a cancel: the file is kept with the frames made before it.
+QString aviCancelledStatusText(const QString &fileName, int frames);
+// The status line after a failure: the reason, and the frames the file holds.
+QString aviFailedStatusText(const QString &fileName, const QString &reason, int frames);
 
 } // namespace quillaby

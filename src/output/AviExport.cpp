@@ -36,6 +36,17 @@ private:
     Prompter &m_prompter;
 };
 
+// What the status line says of an export that did not complete.
+QString endText(const ExportResult &result, const QString &fileName, const QString &reason)
+{
+    if (result.outcome == ExportOutcome::Cancelled)
+        return aviCancelledStatusText(fileName, result.framesAdded);
+    if (result.outcome == ExportOutcome::Failed && result.framesAdded > 0)
+        return aviFailedStatusText(fileName, reason.isEmpty() ? aviWriteErrorMessage() : reason,
+                                   result.framesAdded);
+    return {};
+}
+
 } // namespace
 
 AviExport::AviExport(const CreditsModel &model, Composer &composer, Prompter &prompter,
@@ -64,6 +75,7 @@ ExportResult AviExport::run(const QString &fileName, ExportProgress &progress)
                 result.outcome = ExportOutcome::Failed;
             result.framesAdded = writer.frameCount();
             result.framesAssembled = frameFile.writeCount();
+            result.endText = endText(result, fileName, writer.failureReason());
         }
     }
     if (result.saved())

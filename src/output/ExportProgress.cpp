@@ -65,8 +65,9 @@ ProgressTextTracker::ProgressTextTracker(std::int32_t positionCount, double fram
 const ProgressTexts &ProgressTextTracker::frameAdded(std::int32_t playIndex, std::int64_t elapsedMs)
 {
     const double share = playIndex * 100.0 / m_positionCount;
-    if (share > estimateAfterPercent)
-        m_secondsPerFrame = static_cast<double>(elapsedMs) / 1000 / playIndex;
+    const double recent = recentSecondsPerFrame(playIndex, elapsedMs);
+    if (share > estimateAfterPercent && recent > 0)
+        m_secondsPerFrame = recent;
     m_texts.saved = timeStamp(playIndex / m_frameRate) + QStringLiteral(" of ") +
                     timeStamp(m_positionCount / m_frameRate);
     m_texts.percent = static_cast<int>(std::floor(share));
@@ -74,6 +75,18 @@ const ProgressTexts &ProgressTextTracker::frameAdded(std::int32_t playIndex, std
     if (m_secondsPerFrame > 0)
         m_texts.remaining = remainingTimeText((m_positionCount - playIndex) * m_secondsPerFrame);
     return m_texts;
+}
+
+double ProgressTextTracker::recentSecondsPerFrame(std::int32_t playIndex, std::int64_t elapsedMs)
+{
+    m_samples.push_back({playIndex, elapsedMs});
+    while (m_samples.size() > 1 && m_samples[1].elapsedMs <= elapsedMs - rateWindowMs)
+        m_samples.pop_front();
+    const Sample &from = m_samples.front();
+    const std::int32_t frames = playIndex - from.playIndex;
+    if (frames <= 0 || elapsedMs <= from.elapsedMs)
+        return 0;
+    return static_cast<double>(elapsedMs - from.elapsedMs) / 1000 / frames;
 }
 
 } // namespace quillaby

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <deque>
 
 namespace quillaby {
 
@@ -57,11 +58,15 @@ QString remainingTimeText(double m);
 ProgressTexts initialProgressTexts();
 
 // The progress texts while frames are added to an export of positionCount frames.
-// The remaining time is estimated from the average time per frame once more than
-// 3 percent of the frames have been added, and kept from then on.
+// The remaining time is estimated once more than 3 percent of the frames have been
+// added, from the time per frame over about the last rateWindowMs milliseconds: the
+// first frames (a rest repeats one frame, the picture's top is often bare) go much
+// faster than the rest, so an average since the start would promise too little.
 class ProgressTextTracker
 {
 public:
+    static constexpr std::int64_t rateWindowMs = 10000;
+
     ProgressTextTracker(std::int32_t positionCount, double frameRate);
 
     // After the frame with index playIndex (from 0) has been added, elapsedMs
@@ -70,9 +75,20 @@ public:
     const ProgressTexts &texts() const { return m_texts; }
 
 private:
+    struct Sample
+    {
+        std::int32_t playIndex = 0;
+        std::int64_t elapsedMs = 0;
+    };
+
+    // Seconds per frame over the recent window; 0 while no time has passed.
+    double recentSecondsPerFrame(std::int32_t playIndex, std::int64_t elapsedMs);
+
     std::int32_t m_positionCount;
     double m_frameRate;
     double m_secondsPerFrame = 0;
+    // From the last sample at or before the window's start on.
+    std::deque<Sample> m_samples{Sample{}};
     ProgressTexts m_texts;
 };
 

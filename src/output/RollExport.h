@@ -59,6 +59,9 @@ struct ExportResult
     ProgressTexts texts; // as last shown
     // "   The ... file '<name>' is successfully saved." when completed; empty otherwise.
     QString statusText;
+    // When cancelled or failed: what the status line says of the export and what
+    // became of its file.
+    QString endText;
     // The composition for the view (page guides on, no stretch) that every export
     // ends with; the window applies it and restores its view position.
     CompositionResult viewComposition;

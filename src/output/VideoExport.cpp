@@ -5,9 +5,17 @@
 
 #include "model/DeliveryChoices.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace quillaby {
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("quillaby::VideoExport", text);
+}
 
 // Opens the writer with the first frame, so that a roll without frames makes no file.
 class VideoFrameOutput : public FrameOutput
@@ -23,22 +31,28 @@ public:
         if (!m_opened) {
             m_opened = true;
             if (std::optional<QString> failure = m_writer.open(m_target, m_format)) {
+                m_failure = *failure;
                 m_prompter.warning(videoNotMadeMessage(m_target, *failure));
                 return false;
             }
         }
         if (std::optional<QString> failure = m_writer.addFrame(frame, !assembled)) {
+            m_failure = *failure;
             m_prompter.warning(videoFrameNotWrittenMessage(m_target, *failure));
             return false;
         }
         return true;
     }
 
+    // Why the last frame was refused.
+    const QString &failure() const { return m_failure; }
+
 private:
     VideoWriter &m_writer;
     const QString &m_target;
     const VideoStreamFormat &m_format;
     Prompter &m_prompter;
+    QString m_failure;
     bool m_opened = false;
 };
 
@@ -53,11 +67,17 @@ VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter
 ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
     const VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
+    const bool earlierFile = QFileInfo::exists(firstFileOf(target, format.codec));
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
     ExportResult result = m_roll.run(output, progress);
-    if (std::optional<QString> failure = writer.close()) {
-        m_prompter.warning(videoNotCompletedMessage(target, *failure));
+    QString failure = output.failure();
+    if (result.outcome != ExportOutcome::Completed) {
+        writer.discard();
+        result.framesAdded = 0;
+    } else if (std::optional<QString> closing = writer.close()) {
+        m_prompter.warning(videoNotCompletedMessage(target, *closing));
+        failure = *closing;
         result.outcome = ExportOutcome::Failed;
         result.framesAdded = 0;
     } else {
@@ -65,8 +85,17 @@ ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
     }
     if (result.saved())
         result.statusText = videoSavedStatusText(target);
+    else if (result.outcome == ExportOutcome::Cancelled)
+        result.endText = videoCancelledStatusText(target, earlierFile);
+    else if (result.outcome == ExportOutcome::Failed)
+        result.endText = videoFailedStatusText(target, failure, earlierFile);
     result.viewComposition = m_roll.recomposeForView();
     return result;
+}
+
+QString firstFileOf(const QString &target, VideoCodec codec)
+{
+    return codec == VideoCodec::PngSequence ? pngSequenceFileName(target, 1) : target;
 }
 
 QString videoNotMadeMessage(const QString &name, const QString &reason)
@@ -76,8 +105,7 @@ QString videoNotMadeMessage(const QString &name, const QString &reason)
 
 QString videoFrameNotWrittenMessage(const QString &name, const QString &reason)
 {
-    return QStringLiteral("The video file '%1' cannot be written, so it ends before this frame.\n(%2)")
-        .arg(name, reason);
+    return tr("The video file '%1' cannot be written, so it is not made.\n(%2)").arg(name, reason);
 }
 
 QString videoNotCompletedMessage(const QString &name, const QString &reason)
@@ -88,6 +116,20 @@ QString videoNotCompletedMessage(const QString &name, const QString &reason)
 QString videoSavedStatusText(const QString &name)
 {
     return QStringLiteral("   The video file '%1' is successfully saved.").arg(name);
+}
+
+QString videoCancelledStatusText(const QString &name, bool earlierFileKept)
+{
+    return earlierFileKept
+               ? tr("   The export was cancelled: '%1' is not written and keeps the earlier file.").arg(name)
+               : tr("   The export was cancelled: no file '%1' is made.").arg(name);
+}
+
+QString videoFailedStatusText(const QString &name, const QString &reason, bool earlierFileKept)
+{
+    return earlierFileKept ? tr("   The video file '%1' is not written (%2): it keeps the earlier file.")
+                                 .arg(name, reason)
+                           : tr("   The video file '%1' is not made (%2).").arg(name, reason);
 }
 
 } // namespace quillaby

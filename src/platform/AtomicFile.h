@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -20,5 +21,10 @@ std::optional<QString> writeFileAtomically(const QString &path, const QByteArray
 
 // One write of all the bytes; false when not all were written.
 bool writeAll(QIODevice &device, const QByteArray &bytes);
+
+// Why a write to the file failed: the system's reason, or "the disk is full" for a
+// write that was cut short without one, which is what a full disk (or a file size
+// limit) does to the write that reaches it.
+QString writeFailureReason(const QFileDevice &file);
 
 } // namespace quillaby

@@ -1,5 +1,7 @@
 #include "platform/AviWriter.h"
 
+#include "AtomicFile.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -89,7 +91,7 @@ qint64 legacyIndexBytes(qint64 frames)
 
 AviStatus failureOf(AviFailure failure, const QFile &file)
 {
-    return {failure, file.errorString()};
+    return {failure, failure == AviFailure::WriteFailed ? writeFailureReason(file) : file.errorString()};
 }
 
 bool isValid(const AviVideoFormat &format)

@@ -25,11 +25,12 @@ std::optional<QByteArray> fileBytes(const QString &path)
     return file.readAll();
 }
 
-bool replaceFile(const QString &path, const QByteArray &bytes)
+std::optional<QString> replaceFile(const QString &path, const QByteArray &bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    return !writeFileAtomically(path, bytes);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("The folder '%1' cannot be made.").arg(folder);
+    return writeFileAtomically(path, bytes);
 }
 
 QString cutToMaxLength(QString value)
@@ -68,6 +69,7 @@ bool IniFile::edit(const std::function<void(IniDocument &)> &change)
         change(*m_memory);
         return true;
     }
+    m_lastWriteFailure.reset();
     const std::optional<QByteArray> before = fileBytes(m_path);
     if (!before)
         return false;
@@ -76,7 +78,8 @@ bool IniFile::edit(const std::function<void(IniDocument &)> &change)
     const QByteArray after = document.toBytes();
     if (after == *before)
         return true; // nothing changed, or nothing to remove from a missing file
-    return replaceFile(m_path, after);
+    m_lastWriteFailure = replaceFile(m_path, after);
+    return !m_lastWriteFailure;
 }
 
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const

@@ -18,10 +18,10 @@ namespace quillaby {
 // reads as empty. An IniFile made by inMemory() works on bytes in memory
 // instead and never touches a file. Every write replaces the file in one step (a new file is
 // written next to it and renamed over it), so a crash or a full disk never
-// leaves a half-written file. Failures are not reported to the user: reads
+// leaves a half-written file. Failures are not reported to the user here: reads
 // give the defaults and a write that cannot be made is lost (the write
-// operations return false for it). A file that exists but cannot be read is
-// never written, so that its contents are not lost.
+// operations return false for it, and lastWriteFailure() says why). A file that
+// exists but cannot be read is never written, so that its contents are not lost.
 class IniFile
 {
 public:
@@ -46,6 +46,11 @@ public:
     // written or the value does not fit on one line.
     bool write(const QString &section, const QString &key, const QString &value, const QString &defaultValue);
 
+    // Why the last change of the file could not be written ("No space left on
+    // device"); none when it was written, needed no writing, or the file could
+    // not be read (and so was left alone).
+    const std::optional<QString> &lastWriteFailure() const { return m_lastWriteFailure; }
+
 private:
     // The key's value; none when it is missing or the file cannot be read.
     std::optional<QString> valueOf(const QString &section, const QString &key) const;
@@ -54,6 +59,7 @@ private:
 
     QString m_path;
     std::optional<IniDocument> m_memory; // set for a file held in memory
+    std::optional<QString> m_lastWriteFailure;
 };
 
 } // namespace quillaby

@@ -1,6 +1,7 @@
 #include "VideoWriter.h"
 
 #include "AtomicFile.h"
+#include "PendingFile.h"
 #include "VideoContainer.h"
 #include "VideoEncoder.h"
 
@@ -54,6 +55,7 @@ public:
     }
 
     virtual std::optional<QString> close() = 0;
+    virtual void discard() = 0;
     virtual bool isOpen() const = 0;
     int frameCount() const { return m_frames; }
 
@@ -101,9 +103,13 @@ private:
 class VideoWriter::ContainerTarget : public Target
 {
 public:
-    std::optional<QString> open(const QString &path, const VideoStreamFormat &format)
+    explicit ContainerTarget(const QString &path) : m_file(path) {}
+
+    std::optional<QString> open(const VideoStreamFormat &format)
     {
-        if (std::optional<QString> failure = m_container.create(path, format.codec))
+        if (std::optional<QString> failure = m_file.create())
+            return failure;
+        if (std::optional<QString> failure = m_container.create(m_file.temporaryPath(), format.codec))
             return failure;
         if (std::optional<QString> failure = m_encoder.open(format, m_container.wantsGlobalHeader()))
             return failure;
@@ -116,8 +122,17 @@ public:
             return std::nullopt;
         // The frames written so far are kept even when the last packets cannot be.
         const std::optional<QString> drained = drainEncoder();
-        const std::optional<QString> finished = m_container.finish();
-        return finished ? finished : drained;
+        if (std::optional<QString> finished = m_container.finish())
+            return finished;
+        if (std::optional<QString> moved = m_file.commit())
+            return moved;
+        return drained;
+    }
+
+    void discard() override
+    {
+        m_container.discard();
+        m_file.discard();
     }
 
     bool isOpen() const override { return m_container.isOpen(); }
@@ -126,18 +141,21 @@ protected:
     std::optional<QString> write(AVPacket *packet) override { return m_container.write(packet); }
 
 private:
+    PendingFile m_file;
     VideoContainer m_container;
 };
 
 class VideoWriter::PngTarget : public Target
 {
 public:
-    std::optional<QString> open(const QString &pattern, const VideoStreamFormat &format)
+    explicit PngTarget(const QString &pattern)
+        : m_pattern(pattern), m_folder(QFileInfo(pattern).absolutePath())
+    {}
+
+    std::optional<QString> open(const VideoStreamFormat &format)
     {
-        m_pattern = pattern;
-        const QString folder = QFileInfo(pattern).absolutePath();
-        if (!QDir().mkpath(folder))
-            return QStringLiteral("The folder '%1' cannot be made.").arg(folder);
+        if (std::optional<QString> failure = m_folder.create())
+            return failure;
         std::optional<QString> failure = m_encoder.open(format, false);
         m_open = !failure;
         return failure;
@@ -148,7 +166,17 @@ public:
         if (!m_open)
             return std::nullopt;
         m_open = false;
-        return drainEncoder();
+        const std::optional<QString> drained = drainEncoder();
+        if (std::optional<QString> moved = m_folder.commit())
+            return moved;
+        removeFramesAfter(frameCount());
+        return drained;
+    }
+
+    void discard() override
+    {
+        m_open = false;
+        m_folder.discard();
     }
 
     bool isOpen() const override { return m_open; }
@@ -157,15 +185,30 @@ protected:
     // Each packet is one picture file, numbered by its time from 1.
     std::optional<QString> write(AVPacket *packet) override
     {
-        const QString name = pngSequenceFileName(m_pattern, static_cast<int>(packet->pts) + 1);
+        const QString name = frameFileName(static_cast<int>(packet->pts) + 1);
         // The packet's bytes are only viewed, not copied.
         const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(packet->data),
                                                          static_cast<qsizetype>(packet->size));
-        return writeFileAtomically(name, bytes);
+        return writeFileAtomically(m_folder.temporaryPathOf(name), bytes);
     }
 
 private:
+    QString frameFileName(int number) const
+    {
+        return QFileInfo(pngSequenceFileName(m_pattern, number)).fileName();
+    }
+
+    // The frames of a longer sequence made before under the same names would
+    // otherwise run on after this one's end.
+    void removeFramesAfter(int lastFrame)
+    {
+        QDir folder(QFileInfo(m_pattern).absolutePath());
+        for (int number = lastFrame + 1; folder.remove(frameFileName(number)); ++number) {
+        }
+    }
+
     QString m_pattern;
+    PendingFolder m_folder;
     bool m_open = false;
 };
 
@@ -178,13 +221,13 @@ std::optional<QString> VideoWriter::open(const QString &path, const VideoStreamF
     if (format.alpha && format.codec == VideoCodec::H264)
         return QStringLiteral("H.264 video has no alpha channel.");
     if (format.codec == VideoCodec::PngSequence) {
-        auto target = std::make_unique<PngTarget>();
-        std::optional<QString> failure = target->open(path, format);
+        auto target = std::make_unique<PngTarget>(path);
+        std::optional<QString> failure = target->open(format);
         m_target = std::move(target);
         return failure;
     }
-    auto target = std::make_unique<ContainerTarget>();
-    std::optional<QString> failure = target->open(path, format);
+    auto target = std::make_unique<ContainerTarget>(path);
+    std::optional<QString> failure = target->open(format);
     m_target = std::move(target);
     return failure;
 }
@@ -199,6 +242,12 @@ std::optional<QString> VideoWriter::addFrame(const QImage &frame, bool sameAsBef
 std::optional<QString> VideoWriter::close()
 {
     return m_target ? m_target->close() : std::nullopt;
+}
+
+void VideoWriter::discard()
+{
+    if (m_target)
+        m_target->discard();
 }
 
 bool VideoWriter::isOpen() const

@@ -45,11 +45,18 @@ struct VideoStreamFormat
 //
 // A PNG sequence is a set of files, one for each frame: the path is a pattern in which
 // "%05d" stands for the frame number from 1 (00001, 00002, ...); nothing else in it is
-// special; its folder is made when missing. Each frame file appears complete or not at all.
+// special; its folder is made when missing.
+//
+// Nothing is written under the path itself until close(): the video goes into a
+// temporary file beside it (PendingFile), the frames of a sequence into a temporary
+// folder beside theirs (PendingFolder). close() completes the file with the frames
+// written so far and moves it over the path in one step (the frames of a sequence one
+// by one, and frames numbered after the last one, left from a longer sequence of the
+// same name, are removed); discard() abandons everything, so a file of the same name
+// stays exactly as it was. A file that cannot be completed is removed.
 //
 // Every call reports a failure as the reason, in words; after a failed frame the writer
-// takes no more frames. close() completes the file with the frames written so far, so a
-// roll that was cut short still plays; a file that cannot be completed is removed.
+// takes no more frames.
 class VideoWriter
 {
 public:
@@ -64,8 +71,11 @@ public:
     // Format_ARGB32_Premultiplied. sameAsBefore: the frame equals the one before, which
     // lets the writer reuse its work.
     [[nodiscard]] std::optional<QString> addFrame(const QImage &frame, bool sameAsBefore = false);
-    // Encodes what the encoder still holds and completes the file. Closing twice is harmless.
+    // Encodes what the encoder still holds, completes the file and puts it in place.
+    // Closing twice is harmless.
     [[nodiscard]] std::optional<QString> close();
+    // Removes what was written; the path keeps what it held before open().
+    void discard();
 
     bool isOpen() const;
     // Frames taken so far.

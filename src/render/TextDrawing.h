@@ -26,11 +26,13 @@ int measureTextField(const TextField &field, const TextModeStyle &style);
 
 // Draws a text field's lines: antialiased glyphs over what lies beneath,
 // nothing clipped but by the target's own edges. On screen in the text mode's
-// colour and font; in printer mode in black and the page font. On screen with
-// a drawing font, whose pieces may be a little wider or narrower than the
-// layout measured them, each piece keeps the edge its alignment holds: the
-// left edge of left-aligned text, the right edge of right-aligned text, the
-// middle of centred text, and both margins of a justified line.
+// colour and font (or its outlines at an output's resolution), each piece
+// where the layout starts it, as the view shows it. In
+// printer mode in black and the page font, whose pieces come out wider or
+// narrower than the layout measured them: each piece keeps the edge its
+// alignment holds, the left edge of left-aligned text, the right edge of
+// right-aligned text, the middle of centred text and both margins of a
+// justified line, so that the lines break and align as the view shows them.
 void drawTextField(const TextField &field, const TextModeStyle &style, const DrawingContext &context);
 
 } // namespace quillaby

@@ -34,18 +34,21 @@ Value remember(QHash<QString, Value> &remembered, const QString &text, Compute c
     return *remembered.insert(text, compute(text));
 }
 
-QList<QGlyphRun> shape(const QString &text, const QFont &font, QPaintDevice *device)
+// The glyph runs of a text and the width they take. On a page device the
+// advances are the design's, unrounded.
+template <typename Shaped> Shaped shape(const QString &text, const QFont &font, QPaintDevice *device)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(device != nullptr);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())
         line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return layout.glyphRuns();
+    return {layout.glyphRuns(), line.isValid() ? line.naturalTextWidth() : 0};
 }
 
 QString fontKey(const TextMode &mode)
@@ -82,6 +85,7 @@ QFont pageFont(const TextMode &mode, double fontScale, const QPaintDevice &page,
     const double unitsPerInch = unitsAcross * page.logicalDpiX() / std::max(1, page.width());
     const double points = std::max(1, static_cast<int>(mode.size)) * fontScale;
     font.setPointSizeF(points * unitsPerInch / std::max(1, page.logicalDpiY()));
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -106,7 +110,21 @@ int MeasuredFont::width(const QString &text) const
 
 QList<QGlyphRun> MeasuredFont::glyphRuns(const QString &text) const
 {
-    return remember(m_glyphRuns, text, [this](const QString &t) { return shape(t, m_font, m_device); });
+    return shaped(text).runs;
+}
+
+double MeasuredFont::shapedWidth(const QString &text) const
+{
+    return text.isEmpty() ? 0 : shaped(text).width;
+}
+
+const MeasuredFont::Shaped &MeasuredFont::shaped(const QString &text) const
+{
+    auto found = m_shaped.constFind(text);
+    if (found != m_shaped.constEnd())
+        return *found;
+    keepBounded(m_shaped, rememberedTexts);
+    return *m_shaped.insert(text, shape<Shaped>(text, m_font, m_device));
 }
 
 std::shared_ptr<const MeasuredFont> FontCache::screenFont(const TextMode &mode)

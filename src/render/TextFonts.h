@@ -21,7 +21,9 @@ namespace quillaby {
 QFont textModeFont(const TextMode &mode);
 
 // The same font for a page whose logical coordinates are unitsAcross units
-// wide: its physical size is the text mode's size × fontScale points.
+// wide: its physical size is the text mode's size × fontScale points. It is not
+// hinted: a unit of the page is several of the printer's dots, and glyphs fitted
+// to a grid of units would be placed a unit off here and there.
 QFont pageFont(const TextMode &mode, double fontScale, const QPaintDevice &page, double unitsAcross);
 
 // The same font without hinting: its outlines and advances are the design's,
@@ -31,7 +33,9 @@ QFont pageFont(const TextMode &mode, double fontScale, const QPaintDevice &page,
 QFont outlineFont(const TextMode &mode);
 
 // One font, measured and shaped for one kind of target (the model image, or
-// the page device given). Widths and shaped texts are remembered: resolving
+// the page device given; on a page with the typeface's own unrounded advances,
+// so that a text ends where its shaped width says at any resolution). Widths and
+// shaped texts are remembered: resolving
 // fonts and shaping texts is most of the cost of composing, and the same
 // texts come back at every composition.
 class MeasuredFont final : public TextMetrics
@@ -46,15 +50,24 @@ public:
     // The glyphs of a text placed with the top of its cell at (0, 0),
     // underline and strike-out included.
     QList<QGlyphRun> glyphRuns(const QString &text) const;
+    // The advance of those glyphs, unrounded: where the last one ends.
+    double shapedWidth(const QString &text) const;
 
 private:
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        double width = 0;
+    };
+    const Shaped &shaped(const QString &text) const;
+
     QFont m_font;
     QPaintDevice *m_device;
     QFontMetrics m_metrics;
     int m_lineHeight;
     int m_spaceWidth;
     mutable QHash<QString, int> m_widths;
-    mutable QHash<QString, QList<QGlyphRun>> m_glyphRuns;
+    mutable QHash<QString, Shaped> m_shaped;
 };
 
 // The screen fonts of text modes, kept from one composition to the next and

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -35,13 +36,36 @@ QString SettingsFile::read(const QString &key, const QString &defaultValue) cons
 
 QString SettingsFile::readCreating(const QString &key, const QString &defaultValue)
 {
-    return m_file.readCreating(section, key, defaultValue);
+    QString value = m_file.readCreating(section, key, defaultValue);
+    checkWritten();
+    return value;
 }
 
 void SettingsFile::write(const QString &key, const QString &value, const QString &defaultValue)
 {
-    // A settings file that cannot be written is not reported: the value is lost.
     m_file.write(section, key, value, defaultValue);
+    checkWritten();
+}
+
+void SettingsFile::checkWritten()
+{
+    const std::optional<QString> &failure = m_file.lastWriteFailure();
+    if (!failure) {
+        m_failureTold = false;
+        return;
+    }
+    if (m_failureTold || !m_report)
+        return;
+    m_failureTold = true;
+    m_report(settingsNotWrittenMessage(path(), *failure));
+}
+
+QString settingsNotWrittenMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate(
+               "quillaby::SettingsFile",
+               "The settings file '%1' cannot be written, so the change is lost.\n(%2)")
+        .arg(path, reason);
 }
 
 } // namespace quillaby

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolders.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 
 namespace quillaby {
@@ -39,10 +40,26 @@ public:
     QString readCreating(const QString &key, const QString &defaultValue);
     void write(const QString &key, const QString &value, const QString &defaultValue);
 
+    // Who tells the user that the file cannot be written (settingsNotWrittenMessage).
+    // Told once for a run of failed writes, so that storing many keys on a full disk
+    // gives one message; a write that succeeds again ends the run.
+    void setFailureReport(std::function<void(const QString &message)> report)
+    {
+        m_report = std::move(report);
+    }
+
 private:
     explicit SettingsFile(IniFile file) : m_file(std::move(file)) {}
 
+    void checkWritten();
+
     IniFile m_file;
+    std::function<void(const QString &)> m_report;
+    bool m_failureTold = false;
 };
+
+// "The settings file '<path>' cannot be written, so the change is lost." and the
+// reason on a line of its own.
+QString settingsNotWrittenMessage(const QString &path, const QString &reason);
 
 } // namespace quillaby

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace quillaby;
@@ -250,6 +252,9 @@ TEST_F(AviExportTest, ACancelLeavesAClosedPlayableShorterFile)
         const ExportResult result = exportRoll(model, file);
         EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
         EXPECT_TRUE(result.statusText.isEmpty());
+        EXPECT_EQ(result.endText,
+                  QStringLiteral("   Make AVI was cancelled: the AVI file '") + file +
+                      QStringLiteral("' keeps the frames made before (%1).").arg(c.framesInFile));
         EXPECT_TRUE(prompter.empty());
         EXPECT_EQ(result.framesAdded, c.framesInFile);
         expectPlayable(file, c.framesInFile);
@@ -290,6 +295,14 @@ TEST_F(AviExportTest, AFullDiskStopsTheExportAndKeepsThePlayableFramesBefore)
     EXPECT_EQ(result.outcome, ExportOutcome::Failed);
     EXPECT_TRUE(result.statusText.isEmpty());
     EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("There was an error writing the file.")});
+    // The file and the reason in the status line: the write that reaches the limit is cut
+    // short (the disk is full), or one after it is refused (the system's reason).
+    const QString ending =
+        QStringLiteral("): it keeps the frames written before (%1).").arg(result.framesAdded);
+    const QString prefix = QStringLiteral("   The AVI file '") + file + QStringLiteral("' is not complete (");
+    EXPECT_TRUE(result.endText == prefix + QStringLiteral("the disk is full") + ending ||
+                result.endText == prefix + QString::fromLocal8Bit(std::strerror(EFBIG)) + ending)
+        << result.endText.toStdString();
     EXPECT_GT(result.framesAdded, 0);
     EXPECT_LT(result.framesAdded, 262);
     EXPECT_EQ(result.texts.completed, QString::number(result.framesAdded * 100 / 262) + QLatin1Char('%'))

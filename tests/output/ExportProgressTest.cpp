@@ -53,14 +53,39 @@ TEST(ProgressTextTracker, TextsAfterEachFrame)
     EXPECT_EQ(early.percent, 3);
     EXPECT_TRUE(early.remaining.isEmpty());
 
-    // 20 seconds for 100 frames: 0.2 seconds a frame, 900 frames to go.
+    // 14 seconds for the 70 frames since the last time at or before 10 seconds ago:
+    // 0.2 seconds a frame, 900 frames to go.
     EXPECT_EQ(tracker.frameAdded(100, 20000).remaining, QStringLiteral("3 minutes 5 seconds"));
-    EXPECT_EQ(tracker.frameAdded(500, 50000).remaining, QStringLiteral("55 seconds"));
+    // 30 seconds for the last 400 frames: 0.075 seconds a frame, 500 frames to go.
+    EXPECT_EQ(tracker.frameAdded(500, 50000).remaining, QStringLiteral("40 seconds"));
 
     const ProgressTexts last = tracker.frameAdded(999, 100000);
     EXPECT_EQ(last.saved, QStringLiteral("00:39.960 of 00:40.000"));
     EXPECT_EQ(last.completed, QStringLiteral("99%"));
     EXPECT_EQ(last.remaining, QStringLiteral("5 seconds"));
+}
+
+// A roll that rests at its start adds its first frames at once; the estimate follows
+// the time the frames take now, not the average since the start.
+TEST(ProgressTextTracker, TheEstimateFollowsTheRecentRate)
+{
+    ProgressTextTracker tracker(1000, 25);
+    for (int frame = 0; frame < 200; ++frame)
+        tracker.frameAdded(frame, frame * 5); // 5 ms a frame for the rest
+    std::int64_t elapsed = 199 * 5;
+    for (int frame = 200; frame <= 300; ++frame) {
+        elapsed += 500; // half a second a frame from here on
+        tracker.frameAdded(frame, elapsed);
+    }
+    // 700 frames to go at 0.5 seconds: 350 seconds, not the 134 the average since the start gives.
+    EXPECT_EQ(tracker.texts().remaining, QStringLiteral("5 minutes 55 seconds"));
+
+    // Faster again: the window of the last 10 seconds forgets the slow frames.
+    for (int frame = 301; frame <= 600; ++frame) {
+        elapsed += 50;
+        tracker.frameAdded(frame, elapsed);
+    }
+    EXPECT_EQ(tracker.texts().remaining, QStringLiteral("25 seconds")); // 400 × 0.05 = 20
 }
 
 TEST(ProgressTextTracker, NtscTimesUseTheTrueFrameRate)

@@ -1,12 +1,18 @@
 #include "output/VideoExport.h"
 #include "CreditsRoll.h"
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "OutputFolderTest.h"
 #include "RecordingPrompter.h"
 #include "VideoTools.h"
+#include "platform/VideoWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillaby;
 using namespace quillaby::testing;
@@ -73,22 +79,107 @@ TEST_F(VideoExportTest, ACompletedExportHoldsEveryPlannedFrameAndSaysSo)
     EXPECT_EQ(video.sampleAspectRatio, QStringLiteral("8:9"));
 }
 
-TEST_F(VideoExportTest, ACancelKeepsTheFramesSoFarInACompleteFile)
+#ifdef Q_OS_LINUX
+// A video is made under a temporary name and takes the chosen name only when it is
+// whole: a cancel or a failure (here a full disk) leaves an earlier file of that name
+// byte for byte as it was, and nothing else behind; the status line says so.
+TEST_F(VideoExportTest, ACancelOrAFailureLeavesTheEarlierFileAsItWas)
 {
+    struct Case
+    {
+        const char *name;
+        DeliveryFormat format;
+        const char *earlierFile; // the file the target's name stands for
+        bool fullDisk;           // else a cancel after 5 frames
+    };
+    const Case cases[] = {
+        {"roll.mov", DeliveryFormat::ProRes4444, "roll.mov", false},
+        {"roll.mp4", DeliveryFormat::H264, "roll.mp4", false},
+        {"roll_%05d.png", DeliveryFormat::PngSequence, "roll_00001.png", false},
+        {"roll.mov", DeliveryFormat::ProRes4444, "roll.mov", true},
+        {"roll_%05d.png", DeliveryFormat::PngSequence, "roll_00001.png", true},
+    };
     CreditsModel model = creditsRoll({quickRoll});
-    const QString file = pathOf(QStringLiteral("roll.mov"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fullDisk ? " on a full disk" : " cancelled"));
+        QTemporaryDir own;
+        const QString target = QDir(own.path()).filePath(QLatin1String(c.name));
+        const QString earlier = QDir(own.path()).filePath(QLatin1String(c.earlierFile));
+        const QByteArray earlierBytes("the video made yesterday");
+        ASSERT_TRUE(writeFileBytes(earlier, earlierBytes));
+        prompter.clear();
+        progress = {};
+        progress.afterFrames = [this](int frames) {
+            if (frames == 5)
+                running->cancel();
+        };
+        std::optional<FileSizeLimit> limit;
+        if (c.fullDisk) {
+            progress.afterFrames = {};
+            limit.emplace(512);
+            ASSERT_TRUE(limit->active());
+        }
+        const ExportResult result = exportRoll(model, target, options(c.format));
+        limit.reset();
+
+        EXPECT_EQ(readFileBytes(earlier), earlierBytes);
+        EXPECT_EQ(QDir(own.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList(QLatin1String(c.earlierFile)));
+        EXPECT_TRUE(result.statusText.isEmpty());
+        EXPECT_EQ(result.framesAdded, 0);
+        if (c.fullDisk) {
+            EXPECT_EQ(result.outcome, ExportOutcome::Failed);
+            ASSERT_EQ(prompter.texts().size(), 1u);
+            // A frame that cannot be written, or the file's end (the libraries keep a
+            // buffer of their own): either way the message names the file.
+            EXPECT_TRUE(prompter.texts()[0].startsWith(QStringLiteral("The video file '") + target +
+                                                       QStringLiteral("' cannot be ")))
+                << prompter.texts()[0].toStdString();
+            EXPECT_TRUE(result.endText.startsWith(QStringLiteral("   The video file '") + target +
+                                                  QStringLiteral("' is not written (")))
+                << result.endText.toStdString();
+            EXPECT_TRUE(result.endText.endsWith(QStringLiteral("): it keeps the earlier file.")));
+        } else {
+            EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
+            EXPECT_TRUE(prompter.empty());
+            EXPECT_EQ(result.endText, videoCancelledStatusText(target, true));
+            EXPECT_EQ(result.endText, QStringLiteral("   The export was cancelled: '") + target +
+                                          QStringLiteral("' is not written and keeps the earlier file."));
+        }
+    }
+    // Without an earlier file nothing at all is left.
+    const QString target = pathOf(QStringLiteral("new.mov"));
+    prompter.clear();
+    progress = {};
     progress.afterFrames = [this](int frames) {
         if (frames == 5)
             running->cancel();
     };
-    const ExportResult result = exportRoll(model, file, options(DeliveryFormat::ProRes4444));
+    const ExportResult result = exportRoll(model, target, options(DeliveryFormat::ProRes4444));
     EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
-    EXPECT_TRUE(result.statusText.isEmpty());
+    EXPECT_EQ(result.endText, QStringLiteral("   The export was cancelled: no file '") + target +
+                                  QStringLiteral("' is made."));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+#endif
+
+// A sequence replaces an earlier one of the same names as a whole: its frames, and no
+// frame of a longer earlier sequence after its own last one.
+TEST_F(VideoExportTest, ASequenceReplacesALongerEarlierOneWhole)
+{
+    CreditsModel model = creditsRoll({quickRoll});
+    const QString target = pathOf(QStringLiteral("roll_%05d.png"));
+    for (int frame = 1; frame <= 200; ++frame)
+        ASSERT_TRUE(writeFileBytes(pngSequenceFileName(target, frame), "an earlier frame"));
+    ASSERT_TRUE(writeFileBytes(pngSequenceFileName(target, 202), "not of the sequence"));
+    const ExportResult result = exportRoll(model, target, options(DeliveryFormat::PngSequence));
+    ASSERT_EQ(result.outcome, ExportOutcome::Completed);
     EXPECT_TRUE(prompter.empty());
-    EXPECT_EQ(result.framesAdded, 5);
-    QString errors;
-    EXPECT_EQ(decodedFrameCount(file, &errors), 5);
-    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+    const QStringList files =
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), result.positionCount + 1);
+    EXPECT_TRUE(files.contains(QStringLiteral("roll_00202.png")));
+    EXPECT_FALSE(QImage(pngSequenceFileName(target, result.positionCount)).isNull());
 }
 
 TEST_F(VideoExportTest, ARollWithoutFramesMakesNoFile)

@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace quillaby;
 using namespace quillaby::testing;
@@ -136,6 +138,79 @@ TEST_F(PrinterMode, TextsShrinkToFiftyFivePercentOfTheirPointSize)
     QFont paperFont = screenFont;
     paperFont.setPixelSize(qRound(40 * 0.55 * 200 / 72));
     EXPECT_NEAR(textInk.height(), QFontMetricsF(paperFont).capHeight(), 2.5);
+}
+
+// The ink of each line of text on a page: the lines are the runs of rows with ink,
+// apart from each other by rows without.
+std::vector<QRect> inkLines(const QImage &page, int fromRow, int toRow)
+{
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = fromRow; y < toRow; ++y) {
+        QRect row;
+        for (int x = 0; x < page.width(); ++x) {
+            if (isInk(page.pixel(x, y)))
+                row |= QRect(x, y, 1, 1);
+        }
+        if (row.isEmpty()) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.emplace_back();
+        lines.back() |= row;
+        inLine = true;
+    }
+    return lines;
+}
+
+// At a printer's resolution the outline places texts as the view does: the rows of
+// right-aligned text end on one column, those of centred text share one middle,
+// whatever their length, although the page font is not the view's font scaled.
+TEST(PrinterModeText, RightAndCentredRowsKeepTheirEdgeAndMiddleAt600Dpi)
+{
+    CreditsModel model;
+    TextMode roles;
+    roles.font = QStringLiteral("Arial");
+    roles.size = 24;
+    roles.alignment = Alignment::Right;
+    roles.h2 = 380;
+    const int right = addTextMode(model, roles);
+    TextMode titles = roles;
+    titles.alignment = Alignment::Center;
+    titles.h = 100;
+    titles.h2 = 20;
+    const int centred = addTextMode(model, titles);
+    // Every row ends in the same letter, and the centred ones start and end in the
+    // same symmetric one, so that ink edges stand for the rows' edges.
+    addTextField(
+        model, right, 100,
+        QStringLiteral("Director|First Assistant Director|Production Designer|Gaffer|Second Unit Director"));
+    addTextField(model, centred, 400, QStringLiteral("HIH|HOHOHOHOHOHOHIHOHOHOHOHOHOH|HHHOHHH|H"));
+
+    QImage page(4961, 2600, QImage::Format_RGB32); // A4 across at 600 dots per inch
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    page.fill(paper);
+    Composer composer(model);
+    ASSERT_FALSE(composer.compose(ComposeOptions::outline(&page)).printerPageFailed);
+    const double k = page.width() / 1440.0;
+
+    const std::vector<QRect> roleLines = inkLines(page, int(90 * k), int(300 * k));
+    ASSERT_EQ(roleLines.size(), 5u);
+    for (const QRect &line : roleLines) {
+        EXPECT_LE(std::abs(line.right() - roleLines.front().right()), 1) << "a role ends off the column";
+        EXPECT_NEAR(line.right(), (720 - 380) * k, 8) << "the column is the right margin";
+    }
+
+    const std::vector<QRect> titleLines = inkLines(page, int(390 * k), int(600 * k));
+    ASSERT_EQ(titleLines.size(), 4u);
+    const double middle = (100 + (720 - 100 - 20) / 2.0) * k;
+    for (const QRect &line : titleLines) {
+        const double lineMiddle = (line.left() + line.right() + 1) / 2.0;
+        EXPECT_NEAR(lineMiddle, (titleLines.front().left() + titleLines.front().right() + 1) / 2.0, 1.0);
+        EXPECT_NEAR(lineMiddle, middle, 2.0) << "a title drifts off the middle";
+    }
 }
 
 TEST_F(PrinterMode, WithoutAPrinterPageNothingIsDrawnButTheModelIsMeasured)

@@ -1,12 +1,15 @@
 #include "platform/IniFile.h"
 
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace quillaby;
 
@@ -182,5 +185,42 @@ TEST_F(IniFileTest, AFileInMemorySeesItsOwnWritesAndNeverTouchesTheFile)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList(QStringLiteral("Quillaby.ini")));
 }
+
+#ifdef Q_OS_LINUX
+// A full disk: the file keeps its bytes, and the settings file tells the user once for
+// a run of failed writes, naming the file and the reason; a write that works ends the run.
+TEST_F(IniFileTest, AFullDiskKeepsTheFileAndIsToldOncePerRunOfFailures)
+{
+    writeBytes("[Quillaby Settings]\r\nfont=Arial\r\n");
+    const QByteArray before = bytes();
+    SettingsFile settings(path());
+    std::vector<QString> told;
+    settings.setFailureReport([&told](const QString &message) { told.push_back(message); });
+    {
+        quillaby::testing::FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.active());
+        settings.write(QStringLiteral("font"), QStringLiteral("Times New Roman"), QString());
+        settings.write(QStringLiteral("size"), QStringLiteral("24"), QString());
+        EXPECT_EQ(settings.readCreating(QStringLiteral("color"), QStringLiteral("0")), QStringLiteral("0"));
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Quillaby.ini")});
+    // The whole file goes in one write, which the limit cuts short.
+    ASSERT_EQ(told,
+              std::vector<QString>{settingsNotWrittenMessage(path(), QStringLiteral("the disk is full"))});
+    EXPECT_EQ(told.front(),
+              QStringLiteral("The settings file '") + path() +
+                  QStringLiteral("' cannot be written, so the change is lost.\n(the disk is full)"));
+
+    settings.write(QStringLiteral("size"), QStringLiteral("24"), QString());
+    EXPECT_EQ(settings.read(QStringLiteral("size"), QString()), QStringLiteral("24"));
+    {
+        quillaby::testing::FileSizeLimit limit(8);
+        settings.write(QStringLiteral("size"), QStringLiteral("36"), QString());
+    }
+    EXPECT_EQ(told.size(), 2u);
+}
+#endif
 
 } // namespace

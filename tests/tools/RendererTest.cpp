@@ -139,6 +139,26 @@ TEST_F(RendererTest, PicturesAndSavedProjectOfTheDemo)
     EXPECT_EQ(QImage(early).convertToFormat(QImage::Format_RGB32), black);
 }
 
+// On a plain machine (no runtime folder, no display) the renderer prints its own
+// messages only: nothing of Qt's on stderr, for a run that works and for one that warns.
+TEST_F(RendererTest, PrintsOnlyItsOwnMessages)
+{
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const RunResult quiet = run({QStringLiteral("--frame-bmp"), pathOf(QStringLiteral("frame.bmp")), demo});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
+
+    const RunResult warned =
+        run({QStringLiteral("--frame-bmp"), pathOf(QStringLiteral("no folder/frame.bmp")), demo});
+    EXPECT_EQ(warned.exitCode, 1);
+    EXPECT_FALSE(warned.messages().isEmpty());
+    EXPECT_TRUE(warned.err.startsWith(QStringLiteral("error: "))) << warned.err.toStdString();
+    EXPECT_FALSE(warned.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << warned.err.toStdString();
+}
+
 TEST_F(RendererTest, AProjectThatDoesNotLoadEndsWithStatus1)
 {
     const QString broken = writtenProject(QStringLiteral("broken.qby"), "this is not a project");

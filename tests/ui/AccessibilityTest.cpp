@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
 #include "FileBytes.h"
 #include "QtPrinters.h"
+#include "RecordingPrompter.h"
 #include "ui/editor/ClickableLabel.h"
+#include "ui/export/ExportProgressWindow.h"
 #include "ui/view/SeparateViewWindow.h"
 
 #include <QAccessible>
@@ -152,6 +154,48 @@ TEST_F(Accessibility, ListsSwatchesAndTabsShowTheFocus)
     EXPECT_FALSE(highlightAt(tabs, tabEdge));
     tabs->setFocus();
     EXPECT_TRUE(highlightAt(tabs, tabEdge));
+}
+
+// The progress window's values read as values, under their captions; the bar as a
+// progress bar with its percentage.
+TEST(ProgressAccessibility, TheProgressWindowsValuesAreReadable)
+{
+    RecordingPrompter prompter;
+    ExportProgressWindow window(QStringLiteral("/videos/roll.avi"), {}, prompter, nullptr);
+    window.start();
+    ProgressTexts texts;
+    texts.saved = QStringLiteral("00:04.000 of 00:10.480");
+    texts.completed = QStringLiteral("38%");
+    texts.remaining = QStringLiteral("10 seconds");
+    window.showTexts(texts);
+    window.progress(40);
+
+    const std::pair<const char *, QString> values[] = {
+        {"lblFilename", QStringLiteral("roll.avi")},
+        {"lblSaved", texts.saved},
+        {"lblCompleted", texts.completed},
+        {"lblRemaining", texts.remaining},
+        {"lblOutputFormat", QStringLiteral("Microsoft Video 1")}};
+    const QStringList captions{QStringLiteral("Filename:"), QStringLiteral("Saved:"),
+                               QStringLiteral("Completed:"), QStringLiteral("Remaining:"),
+                               QStringLiteral("Output Format:")};
+    int row = 0;
+    for (const auto &[name, value] : values) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *face = accessible(window.findChild<QWidget *>(QLatin1String(name)));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), captions[row++]);
+        EXPECT_EQ(face->text(QAccessible::Value), value);
+    }
+    QAccessibleInterface *bar = accessible(window.findChild<QWidget *>(QStringLiteral("picPreGeneration")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Pre-generation:"));
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 40);
+    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("40%"));
+    window.finish();
 }
 
 } // namespace

@@ -154,12 +154,15 @@ TEST_F(MakeAvi, CancelAndEscStopAtOnceAndKeepAShorterFile)
                         return true;
                     });
         EXPECT_TRUE(prompter.empty()) << "a question was asked";
-        EXPECT_EQ(status(), statusBefore);
         const ProbedVideo video = probeVideo(file);
         ASSERT_TRUE(video.ok) << video.errors.toStdString();
         EXPECT_GT(video.frames, 0);
         EXPECT_LT(video.frames, planned);
         EXPECT_EQ(decodedFrameCount(file), video.frames);
+        // The status line says that the export was cancelled and what the file holds.
+        EXPECT_NE(status(), statusBefore);
+        EXPECT_EQ(status(), QStringLiteral("   Make AVI was cancelled: the AVI file '") + file +
+                                QStringLiteral("' keeps the frames made before (%1).").arg(video.frames));
     }
 }
 

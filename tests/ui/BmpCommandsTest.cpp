@@ -112,6 +112,26 @@ TEST_F(BmpCommandsTest, PanBmpStoresTheWholeModel)
     EXPECT_EQ(viewPicture(), before);
 }
 
+// Make AVI, Make Frame BMP and Make Pan BMP offer no name of their own: not the project
+// just opened, not a picture just browsed for (so that Save cannot overwrite it
+// unasked), but an empty name in the project's folder.
+TEST_F(BmpCommandsTest, TheOutputDialogsStartWithAnEmptyNameInTheProjectsFolder)
+{
+    const QString logo = path(QStringLiteral("logo.bmp"));
+    dialogs.scriptFile(logo);
+    form->fileDialog().open(FileKind::Picture);
+    for (const char *command : {"menuAvi", "menuFbmp", "menuFpanBmp"}) {
+        SCOPED_TRACE(command);
+        dialogs.scriptCancel();
+        click(QString::fromLatin1(command));
+        const FileDialogRequest &request = dialogs.fileRequests().back().request;
+        EXPECT_TRUE(request.initialName.isEmpty()) << request.initialName.toStdString();
+        EXPECT_EQ(request.initialFolder, folder.path());
+    }
+    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_TRUE(prompter.empty());
+}
+
 TEST_F(BmpCommandsTest, ANameNotEndingInBmpAsksAgainWithThatName)
 {
     const QString png = path(QStringLiteral("frame.png"));

@@ -1,5 +1,6 @@
 #include "ui/main/FileCommands.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
 #include "WindowFixture.h"
 #include "project/ProjectWriter.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 namespace quillaby::testing {
 namespace {
@@ -159,6 +162,35 @@ TEST_F(FileMenu, FailedWriteKeepsTheProjectUnsaved)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLABY"));
     EXPECT_FALSE(action(QStringLiteral("menuRecent_0"))->isVisible());
 }
+
+#ifdef Q_OS_LINUX
+// The disk fills up while the project is saved: the file keeps its earlier bytes, no
+// half-written file is left beside it, and the message names the file and the reason.
+TEST_F(FileMenu, AFullDiskKeepsTheSavedProjectByteForByte)
+{
+    start();
+    const QString project = openSmall();
+    const QByteArray before = readFileBytes(project);
+    const QStringList files =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    changeProject();
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        click(QStringLiteral("menuSave"));
+    }
+    ASSERT_EQ(prompter.entries().size(), 1u);
+    EXPECT_EQ(prompter.entries().front().icon, MessageIcon::Warning);
+    const QString &told = prompter.texts().front();
+    EXPECT_TRUE(told == projectNotSavedMessage(project, QStringLiteral("the disk is full")) ||
+                told == projectNotSavedMessage(project, QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << told.toStdString();
+    EXPECT_EQ(readFileBytes(project), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+    EXPECT_TRUE(modified());
+    EXPECT_TRUE(action(QStringLiteral("menuSave"))->isEnabled());
+}
+#endif
 
 TEST_F(FileMenu, NewWithUnsavedChangesAnsweredCancelKeepsEverything)
 {

@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +449,41 @@ TEST_F(HelpFromTheWindow, F1OpensTheTopicOfTheFocusedTabOrDialog)
     };
     click(QStringLiteral("menuTO"));
     EXPECT_EQ(page(), QStringLiteral("vertical-offset.html"));
+    EXPECT_TRUE(prompter.empty());
+}
+
+// The tools are modal to the main window only and the help window belongs to no
+// window: while a tool is open (in its own modal loop) its help page takes keys and
+// scrolls.
+TEST_F(HelpFromTheWindow, AToolsHelpPageScrollsWhileTheToolIsOpen)
+{
+    startEditor();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    int before = -1;
+    int after = -1;
+    dialogs.onExec = [&](QDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdHelp")), Qt::LeftButton);
+            HelpWindow *window = compiledHelp.window();
+            if (window) {
+                // Small enough that the page scrolls.
+                window->resize(360, 240);
+                QApplication::processEvents();
+                window->browser()->setFocus();
+                before = window->browser()->verticalScrollBar()->value();
+                QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+                after = window->browser()->verticalScrollBar()->value();
+            }
+            dialog.reject();
+        });
+        return dialog.exec();
+    };
+    click(QStringLiteral("menuTO"));
+    ASSERT_NE(compiledHelp.window(), nullptr);
+    EXPECT_EQ(page(), QStringLiteral("vertical-offset.html"));
+    EXPECT_GE(before, 0);
+    EXPECT_GT(after, before) << "the help page did not scroll while the tool was open";
     EXPECT_TRUE(prompter.empty());
 }
 

@@ -271,12 +271,17 @@ TEST_F(PictureToolDialogs, UseCompletePictureReturnsZerosThoughTheBoxesKeepTheRe
 TEST_F(PictureToolDialogs, CancelChangesNothingAndHelpOpensTheToolsTopic)
 {
     pickRow(EntityKind::Picture, 1);
+    // Modal to the main window only, so that the help window, which no window owns, stays usable.
     openCrop([&](CropForm &tool) {
+        EXPECT_EQ(tool.windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(in<QPushButton>(tool, "cmdApply")->isDefault());
         drag(area(tool), {10, 10}, {120, 100});
         in<QPushButton>(tool, "cmdHelp")->click();
         return pressButton(tool, "cmdCancel");
     });
     openTransparency([&](TransparencyForm &tool) {
+        EXPECT_EQ(tool.windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(in<QPushButton>(tool, "cmdApply")->isDefault());
         in<QRadioButton>(tool, "optTransparency_0")->click();
         in<QPushButton>(tool, "cmdHelp")->click();
         return pressButton(tool, "cmdCancel");

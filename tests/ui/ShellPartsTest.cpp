@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,6 +87,69 @@ TEST(FileDialogName, IsRememberedAcrossChoicesButNotCancels)
     EXPECT_EQ(dialogs.fileRequests()[1].request.initialName, QStringLiteral("/work/a.qby"));
     EXPECT_EQ(dialogs.fileRequests()[1].request.defaultExtension, QStringLiteral("avi"));
     EXPECT_EQ(dialog.name(), QStringLiteral("/work/a.qby"));
+}
+
+// Without a name to start with, the dialog starts in the open project's folder, or at
+// home while the project has no file; an empty name box for the unnamed showings.
+TEST(FileDialogName, StartsInTheProjectsFolderOrAtHome)
+{
+    ScriptedDialogs dialogs;
+    QString project;
+    FileDialog dialog(dialogs, QStringLiteral("/programs/*.qby"), [&project] { return project; });
+    const auto shown = [&dialogs]() -> const FileDialogRequest & {
+        return dialogs.fileRequests().back().request;
+    };
+
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.saveUnnamed(FileKind::FrameBmp));
+    EXPECT_TRUE(shown().initialName.isEmpty());
+    EXPECT_EQ(shown().initialFolder, QDir::homePath());
+    EXPECT_EQ(shown().defaultExtension, QStringLiteral("bmp"));
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.open(FileKind::Project));
+    EXPECT_EQ(shown().initialName, QStringLiteral("/programs/*.qby"))
+        << "the first Open shows the program's projects";
+
+    // A project opened from the command line: its folder, for the first Open too.
+    project = QStringLiteral("/work/shows/show.qby");
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.open(FileKind::Project));
+    EXPECT_EQ(shown().initialName, QStringLiteral("/work/shows/*.qby"));
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.saveUnnamed(FileKind::Avi));
+    EXPECT_TRUE(shown().initialName.isEmpty());
+    EXPECT_EQ(shown().initialFolder, QStringLiteral("/work/shows"));
+
+    // A file chosen once is where the named showings start from then on; the unnamed stay empty.
+    dialogs.scriptFile(QStringLiteral("/pictures/logo.bmp"));
+    ASSERT_TRUE(dialog.openUnnamed(FileKind::Picture));
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.save(FileKind::Project));
+    EXPECT_EQ(shown().initialName, QStringLiteral("/pictures/logo.bmp"));
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.saveUnnamed(FileKind::PanBmp));
+    EXPECT_TRUE(shown().initialName.isEmpty());
+    EXPECT_EQ(shown().initialFolder, QStringLiteral("/work/shows"));
+
+    // An empty name set by a command (a picture box left empty) starts in the folder too.
+    dialog.setName(QString());
+    dialogs.scriptCancel();
+    EXPECT_FALSE(dialog.open(FileKind::Picture));
+    EXPECT_TRUE(shown().initialName.isEmpty());
+    EXPECT_EQ(shown().initialFolder, QStringLiteral("/work/shows"));
+}
+
+TEST(QtFileDialog, AnEmptyNameStartsInTheFolderAsked)
+{
+    QTemporaryDir folder;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Name of AVI File");
+    request.filter = QStringLiteral("AVI Files (*.avi)|*.avi|All Files (*.*)|*.*");
+    request.initialFolder = folder.path();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog, request, true);
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
 }
 
 TEST(CommandLine, JoinsTheArgumentsAndDropsTheQuotes)

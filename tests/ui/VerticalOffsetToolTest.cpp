@@ -141,6 +141,35 @@ TEST_F(VerticalOffset, ApplyMovesRebuildsTheListsAndTheSavedProjectHoldsTheMove)
     EXPECT_TRUE(text.contains(QStringLiteral("<pancontrol v=\"initial\">")));
 }
 
+// Enter in the tool's boxes applies nothing, also after the focus passed the Apply
+// button; only the button does (by click or Space).
+TEST_F(VerticalOffset, EnterInTheBoxesDoesNotApply)
+{
+    showTab(EntityKind::TextField);
+    openTool([&](OffsetForm &tool) {
+        tool.activateWindow();
+        fill(tool, {{"txtFromV", QStringLiteral("200")}, {"txtOffset", QStringLiteral("50")}});
+        QPushButton *apply = in<QPushButton>(tool, "cmdApply");
+        EXPECT_FALSE(apply->isDefault());
+        for (const char *name : {"txtFromV", "txtOffset", "txtFromV"}) {
+            auto *box = in<QLineEdit>(tool, name);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            apply->setFocus(); // passing the button on the way to the next box
+        }
+        EXPECT_TRUE(tool.isVisible());
+        EXPECT_TRUE(takeMessages().empty());
+        EXPECT_EQ(textVs(), (std::vector<int>{100, 300, 500}));
+
+        apply->setFocus();
+        QTest::keyClick(apply, Qt::Key_Space);
+        EXPECT_EQ(takeMessages(), std::vector<QString>{VerticalOffsetTool::successMessage});
+        EXPECT_EQ(textVs(), (std::vector<int>{100, 350, 550}));
+    });
+    EXPECT_TRUE(modified());
+}
+
 // The entity each tab shows stays selected and its V box follows the move,
 // without starting an edit (so nothing stale could be applied afterwards).
 TEST_F(VerticalOffset, TheTabsShowTheirEntitiesAtTheirNewPositions)

@@ -1,4 +1,5 @@
 #include "ui/export/VideoCommand.h"
+#include "FileBytes.h"
 #include "VideoTools.h"
 #include "WindowFixture.h"
 #include "model/DeliveryChoices.h"
@@ -211,20 +212,29 @@ TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
     EXPECT_EQ(QFileInfo(path(QStringLiteral("frames/roll_00001.png"))).lastModified(), written);
 }
 
-TEST_F(ExportVideo, CancelInTheProgressWindowKeepsAShorterProResFile)
+// The earlier file is replaced only by a whole new one: after a cancel it is as it was,
+// nothing else is left in the folder, and the status line says so.
+TEST_F(ExportVideo, CancelInTheProgressWindowKeepsTheEarlierFileAndSaysSo)
 {
-    exportVideo({1, 18, true}, path(QStringLiteral("roll.mov")), [&](ExportProgressWindow &window) {
+    const QString file = path(QStringLiteral("roll.mov"));
+    const QByteArray earlier("the roll of yesterday");
+    ASSERT_TRUE(writeFileBytes(file, earlier));
+    const QStringList before =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    prompter.script(Answer::Yes); // replace it
+    exportVideo({1, 18, true}, file, [&](ExportProgressWindow &window) {
         if (label(window, "lblSaved").startsWith(QStringLiteral("00:00.000 ")))
             return false;
         EXPECT_EQ(label(window, "lblOutputFormat"), QStringLiteral("ProRes 4444 video (MOV)"));
         window.findChild<QPushButton *>(buttonNames::progressCancel)->click();
         return true;
     });
-    EXPECT_TRUE(prompter.empty());
-    EXPECT_FALSE(status().contains(QStringLiteral("successfully")));
-    const ProbedVideo video = probeVideo(path(QStringLiteral("roll.mov")));
-    EXPECT_EQ(video.codec, QStringLiteral("prores"));
-    EXPECT_GE(video.frames, 1);
+    ASSERT_EQ(prompter.texts().size(), 1u);
+    EXPECT_TRUE(prompter.texts()[0].startsWith(file));
+    EXPECT_EQ(status(), QStringLiteral("   The export was cancelled: '") + file +
+                            QStringLiteral("' is not written and keeps the earlier file."));
+    EXPECT_EQ(readFileBytes(file), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(ExportVideo, RefusalsAndCancelledDialogsWriteNothing)
@@ -264,7 +274,8 @@ TEST(VideoTargetName, AddsTheExtensionOfTheFormatUnderItsFilter)
         {"/f/take_%05d.png", 0, DeliveryFormat::PngSequence, "/f/take_%05d.png"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format), QLatin1String(c.target));
+        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format),
+                  QLatin1String(c.target));
 }
 
 } // namespace

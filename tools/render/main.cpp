@@ -32,6 +32,16 @@ void reportClosedPipes()
 #endif
 }
 
+// Qt's own notes (a missing runtime folder, a font stand-in) would mix with the
+// renderer's messages on stderr, which scripts read; only a fatal one still shows.
+void keepQtMessagesOut()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "quillaby-render: %s\n", message.toLocal8Bit().constData());
+    });
+}
+
 constexpr int exitDone = 0;
 constexpr int exitWrongUsage = 2;
 
@@ -41,6 +51,7 @@ int main(int argc, char **argv)
 {
     chooseOffscreenPlatform();
     reportClosedPipes();
+    keepQtMessagesOut();
     QGuiApplication app(argc, argv);
     // The desktop program's name: the settings file lies in the same configuration folder.
     QGuiApplication::setApplicationName(QStringLiteral("Quillaby"));

@@ -23,6 +23,8 @@ struct FileDialogRequest
     // The full path the dialog starts with. A file part with wildcards
     // ("*.qby") only chooses the folder.
     QString initialName;
+    // Where the dialog starts when initialName is empty: the name box is empty then.
+    QString initialFolder;
 };
 
 // The file the user chose and the filter that was chosen, counted from 0.

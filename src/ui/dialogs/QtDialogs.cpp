@@ -71,8 +71,11 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
     dialog.setDefaultSuffix(request.defaultExtension);
-    if (request.initialName.isEmpty())
+    if (request.initialName.isEmpty()) {
+        if (!request.initialFolder.isEmpty())
+            dialog.setDirectory(request.initialFolder);
         return;
+    }
     const QFileInfo initial(request.initialName);
     dialog.setDirectory(initial.absolutePath());
     if (!hasWildcard(initial.fileName()))

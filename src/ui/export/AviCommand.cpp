@@ -37,7 +37,7 @@ void AviCommand::makeAvi()
 // The file the export writes; nothing when the user cancels or keeps an existing file.
 std::optional<QString> AviCommand::chooseFile()
 {
-    const std::optional<FileChoice> choice = m_fileDialog.save(FileKind::Avi);
+    const std::optional<FileChoice> choice = m_fileDialog.saveUnnamed(FileKind::Avi);
     if (!choice)
         return std::nullopt;
     const QString fileName = fixedFileName(FileKind::Avi, choice->path, choice->filterIndex);

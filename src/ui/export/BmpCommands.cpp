@@ -31,16 +31,18 @@ void BmpCommands::makePanBmp()
     finish(quillaby::makePanBmp(m_composer, *name));
 }
 
-// The dialog remembers the name it returned, so it shows again with the name just entered.
+// The dialog starts with an empty name; it remembers the name it returned, so
+// after a name that is refused it shows again with the name just entered.
 std::optional<QString> BmpCommands::chooseFile(FileKind kind)
 {
+    std::optional<FileChoice> choice = m_fileDialog.saveUnnamed(kind);
     for (;;) {
-        const std::optional<FileChoice> choice = m_fileDialog.save(kind);
         if (!choice)
             return std::nullopt;
         if (hasExtensionOf(kind, choice->path))
             return choice->path;
         m_prompter.warning(notBitmapNameMessage());
+        choice = m_fileDialog.save(kind);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ExportProgressWindow.h"
 
 #include "PreGenerationBar.h"
+#include "ProgressValueLabel.h"
 #include "model/Prompter.h"
 #include "output/AviCommandTexts.h"
 #include "ui/ButtonNames.h"
@@ -52,8 +53,8 @@ ExportProgressWindow::ExportProgressWindow(const QString &fileName, std::functio
     m_completed = addValue(QStringLiteral("Completed: "), QStringLiteral("lblCompleted"));
     m_remaining = addValue(QStringLiteral("Remaining:"), QStringLiteral("lblRemaining"));
     addValue(QStringLiteral("Output Format:"), QStringLiteral("lblOutputFormat"))
-        ->setText(texts.outputFormat);
-    m_fileName->setText(aviProgressFileName(fileName));
+        ->setValueText(texts.outputFormat);
+    m_fileName->setValueText(aviProgressFileName(fileName));
 
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancelButton->setObjectName(buttonNames::progressCancel);
@@ -74,13 +75,12 @@ ExportProgressWindow::ExportProgressWindow(const QString &fileName, std::functio
     showTexts(initialProgressTexts());
 }
 
-QLabel *ExportProgressWindow::addValue(const QString &caption, const QString &objectName)
+ProgressValueLabel *ExportProgressWindow::addValue(const QString &caption, const QString &objectName)
 {
     const int row = m_grid->rowCount();
     auto *captionLabel = new QLabel(caption, this);
-    auto *value = new QLabel(this);
+    auto *value = new ProgressValueLabel(caption, this);
     value->setObjectName(objectName);
-    value->setAccessibleName(caption.trimmed());
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_grid->addWidget(captionLabel, row, 0);
     m_grid->addWidget(value, row, 1);
@@ -123,10 +123,10 @@ void ExportProgressWindow::composed()
 
 void ExportProgressWindow::showTexts(const ProgressTexts &texts)
 {
-    // QLabel repaints only when its text changes.
-    m_saved->setText(texts.saved);
-    m_completed->setText(texts.completed);
-    m_remaining->setText(texts.remaining);
+    // The labels repaint and tell assistive technology only when their text changes.
+    m_saved->setValueText(texts.saved);
+    m_completed->setValueText(texts.completed);
+    m_remaining->setValueText(texts.remaining);
 }
 
 void ExportProgressWindow::reject()

@@ -14,6 +14,7 @@ class QPushButton;
 namespace quillaby {
 
 class PreGenerationBar;
+class ProgressValueLabel;
 
 // What the progress window says of the export it shows.
 struct ProgressWindowTexts
@@ -61,16 +62,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *addValue(const QString &caption, const QString &objectName);
+    ProgressValueLabel *addValue(const QString &caption, const QString &objectName);
 
     std::function<void()> m_cancel;
     Prompter &m_prompter;
     Question m_cancelQuestion;
     PreGenerationBar *m_bar = nullptr;
-    QLabel *m_fileName = nullptr;
-    QLabel *m_saved = nullptr;
-    QLabel *m_completed = nullptr;
-    QLabel *m_remaining = nullptr;
+    ProgressValueLabel *m_fileName = nullptr;
+    ProgressValueLabel *m_saved = nullptr;
+    ProgressValueLabel *m_completed = nullptr;
+    ProgressValueLabel *m_remaining = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QGridLayout *m_grid = nullptr;
     QElapsedTimer m_sinceEvents;

@@ -1,5 +1,8 @@
 #include "PreGenerationBar.h"
 
+#include "ProgressValueLabel.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,6 +17,7 @@ constexpr int barWidth = 320;
 
 PreGenerationBar::PreGenerationBar(QWidget *parent) : QWidget(parent)
 {
+    installProgressAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -32,6 +36,8 @@ void PreGenerationBar::setPercent(int percent)
         return;
     m_percent = percent;
     update();
+    QAccessibleValueChangeEvent changed(this, m_percent);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QSize PreGenerationBar::sizeHint() const

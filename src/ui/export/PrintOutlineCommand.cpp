@@ -59,7 +59,7 @@ void PrintOutlineCommand::printToPdf()
 // The PDF file to write; nothing when the user cancels or keeps an existing file.
 std::optional<QString> PrintOutlineCommand::choosePdfFile()
 {
-    const std::optional<FileChoice> choice = m_fileDialog.save(FileKind::OutlinePdf);
+    const std::optional<FileChoice> choice = m_fileDialog.saveUnnamed(FileKind::OutlinePdf);
     if (!choice)
         return std::nullopt;
     const QString fileName = fixedFileName(FileKind::OutlinePdf, choice->path);

@@ -5,13 +5,14 @@
 #include "model/DeliveryChoices.h"
 #include "model/FileKinds.h"
 #include "model/ReplaceFileQuestion.h"
+#include "output/VideoExport.h"
+#include "output/VideoGeometry.h"
 #include "output/VideoTarget.h"
 #include "platform/VideoWriter.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/main/FileCommands.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace quillaby {
@@ -35,12 +36,6 @@ ProgressWindowTexts progressTexts(DeliveryFormat format)
     Question cancel;
     cancel.text = QStringLiteral("Do you want to cancel the export of the video?");
     return {QStringLiteral("Export Video"), videoFormatCaption(format), cancel};
-}
-
-// The file whose presence asks the replace question: the video, or the first frame.
-QString firstFile(const QString &target, DeliveryFormat format)
-{
-    return format == DeliveryFormat::PngSequence ? pngSequenceFileName(target, 1) : target;
 }
 
 } // namespace
@@ -94,18 +89,14 @@ bool VideoCommand::chooseDelivery()
 // What the export writes; nothing when the user cancels or keeps an existing file.
 std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
 {
-    const std::optional<FileChoice> choice = m_fileDialog.save(fileKindOf(delivery.format));
+    const std::optional<FileChoice> choice = m_fileDialog.saveUnnamed(fileKindOf(delivery.format));
     if (!choice)
         return std::nullopt;
     const QString target = videoTargetName(choice->path, choice->filterIndex, delivery.format);
-    const QString existing = firstFile(target, delivery.format);
-    if (QFileInfo::exists(existing)) {
-        if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
-            return std::nullopt;
-        // Frames of a sequence are replaced one by one as they are written.
-        if (delivery.format != DeliveryFormat::PngSequence)
-            QFile::remove(existing);
-    }
+    // The export replaces the file only once the new one is complete.
+    const QString existing = firstFileOf(target, encoderCodecOf(delivery.format));
+    if (QFileInfo::exists(existing) && m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
+        return std::nullopt;
     return target;
 }
 

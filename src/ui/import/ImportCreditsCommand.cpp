@@ -26,7 +26,7 @@ ImportCreditsCommand::ImportCreditsCommand(ProjectDocument &document, const Comp
 
 QString ImportCreditsCommand::importCredits()
 {
-    const std::optional<FileChoice> file = m_fileDialog.open(FileKind::Spreadsheet);
+    const std::optional<FileChoice> file = m_fileDialog.openUnnamed(FileKind::Spreadsheet);
     if (!file)
         return {};
     const std::variant<CreditsFile, TableFailure> read = readCreditsFile(file->path);

@@ -115,9 +115,10 @@ MainForm::MainForm(const MainFormServices &services)
                               services.autosaveTimer ? *services.autosaveTimer : *m_ownTimer)),
       m_composer(m_document.model()), m_viewComposition(m_document.model(), m_composer),
       m_settingsFile(services.settingsPath), m_recentFiles(m_settingsFile),
-      m_fileDialog(services.dialogs, initialFileDialogName())
+      m_fileDialog(services.dialogs, initialFileDialogName(), [this] { return m_document.path(); })
 {
     setObjectName(QStringLiteral("MainForm"));
+    m_settingsFile.setFailureReport([this](const QString &message) { m_prompter.warning(message); });
     // Before any control exists: assistive technology names choices by what they choose.
     installNamedChoices();
     // Fixed size: it can be minimised but not maximised.

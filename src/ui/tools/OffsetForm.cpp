@@ -68,6 +68,9 @@ OffsetForm::OffsetForm(HelpViewer &help, std::function<bool(const VerticalOffset
 {
     setObjectName(QStringLiteral("OffsetForm"));
     setWindowTitle(caption);
+    // Modal to the main window only: the help window, which no window owns,
+    // stays usable while the tool is open.
+    setWindowModality(Qt::WindowModal);
     applyFormBackground(this);
 
     auto *columns = new QGridLayout;
@@ -84,6 +87,10 @@ OffsetForm::OffsetForm(HelpViewer &help, std::function<bool(const VerticalOffset
     const ToolButtons buttons =
         createToolButtons(this, QStringLiteral("&Close"), help, helpTopics::verticalOffsetTool);
     connect(buttons.apply, &QPushButton::clicked, this, [this] { m_apply(request()); });
+    // No default button: Enter in a box applies nothing, and a button that had the
+    // focus does not become the default on leaving it. Space presses the focused button.
+    for (QPushButton *button : {buttons.apply, buttons.close, buttons.help})
+        button->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);

@@ -25,6 +25,9 @@ PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidg
 {
     setObjectName(texts.objectName);
     setWindowTitle(texts.caption);
+    // Modal to the main window only: the help window, which no window owns,
+    // stays usable while the tool is open.
+    setWindowModality(Qt::WindowModal);
 
     // The picture keeps its top-left corner in an area of the design size.
     auto *frame = new QWidget(this);
@@ -54,6 +57,7 @@ PictureToolDialog::PictureToolDialog(const Texts &texts, HelpViewer &help, QWidg
     top->addLayout(settings);
 
     const ToolButtons buttons = createToolButtons(this, QStringLiteral("&Cancel"), help, texts.helpTopic);
+    buttons.apply->setDefault(true);
     connect(buttons.apply, &QPushButton::clicked, this, [this] {
         if (mayApply())
             accept();

@@ -27,7 +27,8 @@ ToolButtons createToolButtons(QDialog *dialog, const QString &closeCaption, Help
     made.apply = toolButton(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), dialog);
     QPushButton *close = toolButton(QStringLiteral("cmdCancel"), closeCaption, dialog);
     QPushButton *helpButton = toolButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), dialog);
-    made.apply->setDefault(true);
+    made.close = close;
+    made.help = helpButton;
     made.row = new QHBoxLayout;
     made.row->addStretch(1);
     for (QPushButton *button : {made.apply, close, helpButton})
