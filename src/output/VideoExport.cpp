@@ -1,6 +1,7 @@
 #include "VideoExport.h"
 
 #include "VideoGeometry.h"
+#include "VideoTarget.h"
 
 #include "model/DeliveryChoices.h"
 
@@ -61,7 +62,8 @@ VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter
 
 ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
-    const VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
+    VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
+    format.fileType = fileTypeForName(target, m_delivery.format);
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
     ExportResult result = m_roll.run(output, progress);

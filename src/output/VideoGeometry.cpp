@@ -45,13 +45,38 @@ QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &sett
 VideoCodec encoderCodecOf(DeliveryFormat format)
 {
     switch (format) {
+    case DeliveryFormat::H264:
+        return VideoCodec::H264;
     case DeliveryFormat::ProRes4444:
         return VideoCodec::ProRes4444;
     case DeliveryFormat::PngSequence:
         return VideoCodec::PngSequence;
-    default:
-        return VideoCodec::H264;
+    case DeliveryFormat::Hevc:
+        return VideoCodec::Hevc;
+    case DeliveryFormat::ProRes422:
+        return VideoCodec::ProRes422;
+    case DeliveryFormat::ProRes422Hq:
+        return VideoCodec::ProRes422Hq;
+    case DeliveryFormat::DnxhrLb:
+        return VideoCodec::DnxhrLb;
+    case DeliveryFormat::DnxhrSq:
+        return VideoCodec::DnxhrSq;
+    case DeliveryFormat::DnxhrHq:
+        return VideoCodec::DnxhrHq;
+    case DeliveryFormat::DnxhrHqx:
+        return VideoCodec::DnxhrHqx;
+    case DeliveryFormat::Dnxhr444:
+        return VideoCodec::Dnxhr444;
+    case DeliveryFormat::Ffv1:
+        return VideoCodec::Ffv1;
+    case DeliveryFormat::TiffSequence:
+        return VideoCodec::TiffSequence;
+    case DeliveryFormat::DpxSequence:
+        return VideoCodec::DpxSequence;
+    case DeliveryFormat::ExrSequence:
+        return VideoCodec::ExrSequence;
     }
+    return VideoCodec::H264;
 }
 
 VideoStreamFormat videoFormatFor(const ProjectSettings &settings, const Delivery &delivery)

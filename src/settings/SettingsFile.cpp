@@ -44,4 +44,15 @@ void SettingsFile::write(const QString &key, const QString &value, const QString
     m_file.write(section, key, value, defaultValue);
 }
 
+QString SettingsFile::readIn(const QString &otherSection, const QString &key, const QString &defaultValue) const
+{
+    return m_file.read(otherSection, key, defaultValue);
+}
+
+bool SettingsFile::writeIn(const QString &otherSection, const QString &key, const QString &value,
+                           const QString &defaultValue)
+{
+    return m_file.write(otherSection, key, value, defaultValue);
+}
+
 } // namespace quillaby

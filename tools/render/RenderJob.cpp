@@ -20,6 +20,7 @@
 #include "render/TextFonts.h"
 #include "settings/NewProject.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserPresets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,9 +129,9 @@ void RenderJob::composeAgain()
     m_composition = m_composer.compose(ComposeOptions::view());
 }
 
-bool RenderJob::chooseDelivery(const RenderOptions &options)
+bool RenderJob::chooseDelivery(const RenderOptions &options, const std::vector<DeliveryPreset> &presets)
 {
-    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings));
+    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings), presets);
     if (const auto *refusal = std::get_if<QString>(&chosen))
         return report(*refusal);
     m_delivery = std::get<Delivery>(chosen);
@@ -230,9 +231,10 @@ bool RenderJob::exportRawVideo(QIODevice &out, const QString &name)
 
 bool RenderJob::writeVideo(const QString &name)
 {
-    const QString target = m_delivery.format == DeliveryFormat::PngSequence
-                               ? pngSequencePattern(name, QFileInfo(m_document.path()).completeBaseName())
-                               : name;
+    const QString target =
+        isPictureSequence(m_delivery.format)
+            ? sequencePattern(name, QFileInfo(m_document.path()).completeBaseName(), m_delivery.format)
+            : name;
     TerminalProgress progress;
     VideoExport exporter(model(), m_composer, m_prompter, m_delivery);
     const ExportResult result = exporter.run(target, progress);
@@ -252,10 +254,20 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     std::optional<SettingsFile> settings = renderSettings(options.settingsPath, prompter);
     if (!settings)
         return 1;
+    const std::vector<DeliveryPreset> presets = allPresets(UserPresets(*settings).read());
+    if (options.listPresets) {
+        QString lines;
+        for (const DeliveryPreset &preset : presets)
+            lines += presetListLine(preset) + QLatin1Char('\n');
+        if (!printOut(lines.toUtf8()))
+            return 1;
+        if (options.projectPath.isEmpty())
+            return 0;
+    }
     RenderJob job(prompter);
     if (!job.load(options.projectPath, *settings))
         return 1;
-    if (!job.chooseDelivery(options))
+    if (!job.chooseDelivery(options, presets))
         return 2;
 
     std::vector<std::function<bool()>> outputs;

@@ -21,12 +21,28 @@ namespace {
 FileKind fileKindOf(DeliveryFormat format)
 {
     switch (format) {
-    case DeliveryFormat::ProRes4444:
-        return FileKind::QuickTimeVideo;
+    case DeliveryFormat::H264:
+        return FileKind::Mp4Video;
+    case DeliveryFormat::Hevc:
+        return FileKind::HevcVideo;
+    case DeliveryFormat::DnxhrLb:
+    case DeliveryFormat::DnxhrSq:
+    case DeliveryFormat::DnxhrHq:
+    case DeliveryFormat::DnxhrHqx:
+    case DeliveryFormat::Dnxhr444:
+        return FileKind::MxfVideo;
+    case DeliveryFormat::Ffv1:
+        return FileKind::MatroskaVideo;
     case DeliveryFormat::PngSequence:
         return FileKind::PngPictures;
+    case DeliveryFormat::TiffSequence:
+        return FileKind::TiffPictures;
+    case DeliveryFormat::DpxSequence:
+        return FileKind::DpxPictures;
+    case DeliveryFormat::ExrSequence:
+        return FileKind::ExrPictures;
     default:
-        return FileKind::Mp4Video;
+        return FileKind::QuickTimeVideo;
     }
 }
 
@@ -40,7 +56,7 @@ ProgressWindowTexts progressTexts(DeliveryFormat format)
 // The file whose presence asks the replace question: the video, or the first frame.
 QString firstFile(const QString &target, DeliveryFormat format)
 {
-    return format == DeliveryFormat::PngSequence ? pngSequenceFileName(target, 1) : target;
+    return isPictureSequence(format) ? pngSequenceFileName(target, 1) : target;
 }
 
 } // namespace
@@ -53,8 +69,8 @@ QString noPanControlForVideoMessage()
 QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format)
 {
     const QString name = fixedFileName(fileKindOf(format), chosenName, filterIndex);
-    if (format == DeliveryFormat::PngSequence)
-        return pngSequencePattern(name, QFileInfo(name).completeBaseName());
+    if (isPictureSequence(format))
+        return sequencePattern(name, QFileInfo(name).completeBaseName(), format);
     return name;
 }
 
@@ -103,7 +119,7 @@ std::optional<QString> VideoCommand::chooseTarget(const Delivery &delivery)
         if (m_prompter.ask(replaceFileQuestion(existing)) != Answer::Yes)
             return std::nullopt;
         // Frames of a sequence are replaced one by one as they are written.
-        if (delivery.format != DeliveryFormat::PngSequence)
+        if (!isPictureSequence(delivery.format))
             QFile::remove(existing);
     }
     return target;

@@ -12,8 +12,8 @@ class FileCommands;
 class FileDialog;
 class OutputWindow;
 
-// File > "Export &Video...": the roll as the project's delivery says: H.264, ProRes 4444
-// or a PNG sequence. Refuses a roll without pan controls, asks about unsaved changes,
+// File > "Export &Video...": the roll as the project's delivery says, in any of its
+// formats (video files or picture sequences). Refuses a roll without pan controls, asks about unsaved changes,
 // shows the delivery in the Export Video dialog (a change of it is a step of the project,
 // made through chooseDelivery), chooses the file (the replace question for an existing
 // one), then runs the export with the progress window of Make AVI while the main window
@@ -52,9 +52,9 @@ private:
 // "At least one pan control needs to be specified before a video can be made."
 QString noPanControlForVideoMessage();
 
-// The file (or, for a PNG sequence, the pattern of the frame files) that a name chosen in
-// the save dialog stands for: with the first filter the format's extension is added unless
-// the name ends in it; "roll.png" becomes "roll_%05d.png".
+// The file (or, for a picture sequence, the pattern of the frame files) that a name chosen
+// in the save dialog stands for: with the first filter the format's extension is added
+// unless the name ends in it; "roll.png" becomes "roll_%05d.png".
 QString videoTargetName(const QString &chosenName, int filterIndex, DeliveryFormat format);
 
 } // namespace quillaby

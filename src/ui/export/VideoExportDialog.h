@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DeliveryPresets.h"
 #include "output/VideoExport.h"
 
 #include <QDialog>
@@ -11,29 +12,38 @@ class QSpinBox;
 
 namespace quillaby {
 
-// "Export Video": the project's delivery (model/Delivery.h) to look at and change: the
-// format (H.264, ProRes 4444 or a PNG sequence), the quality of H.264 (its constant rate
-// factor), whether the page background is transparent, which only ProRes and PNG can
-// carry, the frame size (the DVD frame, HD, Full HD, 4K) and, for the larger sizes, the
-// frame rate. Beneath, the pan controls that would judder at that size and rate, with the
-// speeds that would not. OK takes the choice; the file is chosen afterwards.
+// "Export Video": the project's delivery (model/Delivery.h) to look at and change: a
+// named preset that fills in the rest, the format (video files and picture sequences),
+// the quality of H.264 and HEVC (their constant rate factor), whether the page background
+// is transparent, for the formats that carry alpha, the frame size (the DVD frame, HD,
+// Full HD, 4K) and, for the larger sizes, the frame rate. Beneath, the pan controls that
+// would judder at that size and rate, with the speeds that would not. OK takes the
+// choice; the file is chosen afterwards.
 class VideoExportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Shows the delivery of the model's project.
-    VideoExportDialog(const CreditsModel &model, QWidget *parent);
+    // Shows the delivery of the model's project; offers the presets given.
+    VideoExportDialog(const CreditsModel &model, QWidget *parent,
+                      std::vector<DeliveryPreset> presets = builtInPresets());
 
     // The delivery as the dialog shows it.
     Delivery delivery() const;
 
 private:
+    void showDelivery(const Delivery &delivery);
+    void applyPreset();
+    void showPreset();
     void followFormat();
     void followSize();
     void showJudder();
 
     const CreditsModel &m_model;
+    std::vector<DeliveryPreset> m_presets;
+    // The delivery the controls started from: the project's, or the preset last chosen.
+    Delivery m_base;
+    QComboBox *m_preset;
     QComboBox *m_format;
     QSpinBox *m_quality;
     QCheckBox *m_transparent;
