@@ -24,16 +24,18 @@ QString fractionText(const RateFraction &fraction)
     return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
 }
 
-// In the order the Export Video dialog lists them.
+// In the order the Export Video dialog lists them: the first formats first, as the
+// dialog has always offered them, then the others by family.
 const std::vector<DeliveryFormatFacts> &formatTable()
 {
     using F = DeliveryFormat;
     static const std::vector<DeliveryFormatFacts> table{
         {F::H264, QStringLiteral("h264"), {QStringLiteral("mp4")}, false, false, true},
+        {F::ProRes4444, QStringLiteral("prores4444"), {QStringLiteral("mov")}, false, true, false},
+        {F::PngSequence, QStringLiteral("png"), {QStringLiteral("png")}, true, true, false},
         {F::Hevc, QStringLiteral("hevc"), {QStringLiteral("mp4"), QStringLiteral("mov")}, false, false, true},
         {F::ProRes422, QStringLiteral("prores422"), {QStringLiteral("mov")}, false, false, false},
         {F::ProRes422Hq, QStringLiteral("prores422hq"), {QStringLiteral("mov")}, false, false, false},
-        {F::ProRes4444, QStringLiteral("prores4444"), {QStringLiteral("mov")}, false, true, false},
         {F::DnxhrLb, QStringLiteral("dnxhr-lb"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
          false},
         {F::DnxhrSq, QStringLiteral("dnxhr-sq"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
@@ -45,7 +47,6 @@ const std::vector<DeliveryFormatFacts> &formatTable()
         {F::Dnxhr444, QStringLiteral("dnxhr-444"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
          false},
         {F::Ffv1, QStringLiteral("ffv1"), {QStringLiteral("mkv")}, false, true, false},
-        {F::PngSequence, QStringLiteral("png"), {QStringLiteral("png")}, true, true, false},
         {F::TiffSequence, QStringLiteral("tiff"), {QStringLiteral("tif"), QStringLiteral("tiff")}, true, true,
          false},
         {F::DpxSequence, QStringLiteral("dpx"), {QStringLiteral("dpx")}, true, false, false},
