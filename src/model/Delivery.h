@@ -81,6 +81,9 @@ struct Delivery
     // Formats with alpha (formatCarriesAlpha): the page background transparent, everything
     // on it opaque.
     bool transparent = false;
+    // Interlaced, where the size, rate and format offer it (offersInterlace): each frame
+    // woven from two fields sampled half a frame apart.
+    bool interlaced = false;
 
     bool operator==(const Delivery &) const = default;
     // Transparent, and in a format that carries it.

@@ -36,18 +36,42 @@ const std::vector<DeliveryFormatFacts> &formatTable()
         {F::Hevc, QStringLiteral("hevc"), {QStringLiteral("mp4"), QStringLiteral("mov")}, false, false, true},
         {F::ProRes422, QStringLiteral("prores422"), {QStringLiteral("mov")}, false, false, false},
         {F::ProRes422Hq, QStringLiteral("prores422hq"), {QStringLiteral("mov")}, false, false, false},
-        {F::DnxhrLb, QStringLiteral("dnxhr-lb"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
+        {F::DnxhrLb,
+         QStringLiteral("dnxhr-lb"),
+         {QStringLiteral("mxf"), QStringLiteral("mov")},
+         false,
+         false,
          false},
-        {F::DnxhrSq, QStringLiteral("dnxhr-sq"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
+        {F::DnxhrSq,
+         QStringLiteral("dnxhr-sq"),
+         {QStringLiteral("mxf"), QStringLiteral("mov")},
+         false,
+         false,
          false},
-        {F::DnxhrHq, QStringLiteral("dnxhr-hq"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
+        {F::DnxhrHq,
+         QStringLiteral("dnxhr-hq"),
+         {QStringLiteral("mxf"), QStringLiteral("mov")},
+         false,
+         false,
          false},
-        {F::DnxhrHqx, QStringLiteral("dnxhr-hqx"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
+        {F::DnxhrHqx,
+         QStringLiteral("dnxhr-hqx"),
+         {QStringLiteral("mxf"), QStringLiteral("mov")},
+         false,
+         false,
          false},
-        {F::Dnxhr444, QStringLiteral("dnxhr-444"), {QStringLiteral("mxf"), QStringLiteral("mov")}, false, false,
+        {F::Dnxhr444,
+         QStringLiteral("dnxhr-444"),
+         {QStringLiteral("mxf"), QStringLiteral("mov")},
+         false,
+         false,
          false},
         {F::Ffv1, QStringLiteral("ffv1"), {QStringLiteral("mkv")}, false, true, false},
-        {F::TiffSequence, QStringLiteral("tiff"), {QStringLiteral("tif"), QStringLiteral("tiff")}, true, true,
+        {F::TiffSequence,
+         QStringLiteral("tiff"),
+         {QStringLiteral("tif"), QStringLiteral("tiff")},
+         true,
+         true,
          false},
         {F::DpxSequence, QStringLiteral("dpx"), {QStringLiteral("dpx")}, true, false, false},
         {F::ExrSequence, QStringLiteral("exr"), {QStringLiteral("exr")}, true, true, false},
@@ -120,8 +144,9 @@ VideoRate projectVideoRate(const ProjectSettings &settings)
 const DeliveryFormatFacts &formatFacts(DeliveryFormat format)
 {
     const auto &table = formatTable();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [format](const DeliveryFormatFacts &facts) { return facts.format == format; });
+    const auto found = std::find_if(table.begin(), table.end(), [format](const DeliveryFormatFacts &facts) {
+        return facts.format == format;
+    });
     return found == table.end() ? table.front() : *found;
 }
 
@@ -195,6 +220,28 @@ VideoRate deliveryRate(const Delivery &delivery, const ProjectSettings &settings
 QString deliveryStepText()
 {
     return QStringLiteral("Change Delivery");
+}
+
+bool offersInterlace(const Delivery &delivery, const ProjectSettings &settings)
+{
+    const bool videoFormat =
+        delivery.format == DeliveryFormat::H264 || delivery.format == DeliveryFormat::ProRes422 ||
+        delivery.format == DeliveryFormat::ProRes422Hq || delivery.format == DeliveryFormat::ProRes4444;
+    const QString rate = deliveryRate(delivery, settings).key;
+    const bool televisionRate = rate == QStringLiteral("25") || rate == QStringLiteral("29.97");
+    const bool televisionSize = delivery.size.isDvd() || delivery.size.frame == QSize(1920, 1080);
+    return videoFormat && televisionRate && televisionSize;
+}
+
+bool isInterlaced(const Delivery &delivery, const ProjectSettings &settings)
+{
+    return delivery.interlaced && offersInterlace(delivery, settings);
+}
+
+double plannedRate(const Delivery &delivery, const ProjectSettings &settings)
+{
+    const double frames = deliveryRate(delivery, settings).perSecond;
+    return isInterlaced(delivery, settings) ? 2 * frames : frames;
 }
 
 Delivery withSize(Delivery delivery, const VideoSize &size)

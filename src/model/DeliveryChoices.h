@@ -68,6 +68,15 @@ VideoRate deliveryRate(const Delivery &delivery, const ProjectSettings &settings
 // The name of the step that changes the project's delivery: "Change Delivery".
 QString deliveryStepText();
 
+// Whether a delivery may be interlaced: 1920 × 1080 at 25 or 29.97 frames a second, or the
+// DVD frame of PAL or NTSC (not at film rate), in H.264 or ProRes.
+bool offersInterlace(const Delivery &delivery, const ProjectSettings &settings);
+// Interlaced, and offered so.
+bool isInterlaced(const Delivery &delivery, const ProjectSettings &settings);
+// The fields a second of an interlaced delivery, the frames a second of any other: the rate
+// its roll is planned at.
+double plannedRate(const Delivery &delivery, const ProjectSettings &settings);
+
 // The delivery with the size changed, keeping its rate where the size offers it.
 Delivery withSize(Delivery delivery, const VideoSize &size);
 

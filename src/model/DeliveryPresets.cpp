@@ -9,7 +9,8 @@ namespace quillaby {
 
 namespace {
 
-Delivery deliveryOfParts(const QString &size, const QString &rate, DeliveryFormat format, bool transparent = false)
+Delivery deliveryOfParts(const QString &size, const QString &rate, DeliveryFormat format,
+                         bool transparent = false, bool interlaced = false)
 {
     Delivery delivery;
     delivery = withSize(delivery, videoSizeOfKey(size).value_or(VideoSize{}));
@@ -17,6 +18,7 @@ Delivery deliveryOfParts(const QString &size, const QString &rate, DeliveryForma
         delivery.rate = videoRateOfKey(rate);
     delivery.format = format;
     delivery.transparent = transparent;
+    delivery.interlaced = interlaced;
     return delivery;
 }
 
@@ -26,6 +28,17 @@ bool sameName(const QString &a, const QString &b)
 }
 
 constexpr qsizetype valueParts = 6;
+
+// "transparent", "interlaced", both with a blank between, or nothing.
+QString flagsOf(const Delivery &delivery)
+{
+    QStringList flags;
+    if (delivery.transparent)
+        flags << QStringLiteral("transparent");
+    if (delivery.interlaced)
+        flags << QStringLiteral("interlaced");
+    return flags.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -39,7 +52,7 @@ const std::vector<DeliveryPreset> &builtInPresets()
         {QStringLiteral("Web UHD — HEVC"), deliveryOfParts(QStringLiteral("3840x2160"), QString(), F::Hevc)},
         {QStringLiteral("Editing 1080p — DNxHR HQ"), deliveryOfParts(fullHd, QString(), F::DnxhrHq)},
         {QStringLiteral("Broadcast 1080i25 — ProRes 422 HQ"),
-         deliveryOfParts(fullHd, QStringLiteral("25"), F::ProRes422Hq)},
+         deliveryOfParts(fullHd, QStringLiteral("25"), F::ProRes422Hq, false, true)},
         {QStringLiteral("Compositing — ProRes 4444 with alpha"),
          deliveryOfParts(fullHd, QString(), F::ProRes4444, true)},
         {QStringLiteral("Finishing — DPX 10-bit"), deliveryOfParts(fullHd, QString(), F::DpxSequence)},
@@ -61,8 +74,9 @@ std::vector<DeliveryPreset> allPresets(const std::vector<DeliveryPreset> &userPr
 std::optional<DeliveryPreset> presetNamed(const QString &name, const std::vector<DeliveryPreset> &presets)
 {
     const QString wanted = name.trimmed();
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&wanted](const DeliveryPreset &preset) { return sameName(preset.name, wanted); });
+    const auto found = std::find_if(presets.begin(), presets.end(), [&wanted](const DeliveryPreset &preset) {
+        return sameName(preset.name, wanted);
+    });
     if (found == presets.end())
         return std::nullopt;
     return *found;
@@ -70,8 +84,9 @@ std::optional<DeliveryPreset> presetNamed(const QString &name, const std::vector
 
 std::optional<DeliveryPreset> presetOf(const Delivery &delivery, const std::vector<DeliveryPreset> &presets)
 {
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&delivery](const DeliveryPreset &preset) { return preset.delivery == delivery; });
+    const auto found =
+        std::find_if(presets.begin(), presets.end(),
+                     [&delivery](const DeliveryPreset &preset) { return preset.delivery == delivery; });
     if (found == presets.end())
         return std::nullopt;
     return *found;
@@ -90,7 +105,7 @@ QString presetValue(const DeliveryPreset &preset)
                        delivery.rate ? delivery.rate->key : QString(),
                        formatKey(delivery.format),
                        QString::number(delivery.crf),
-                       delivery.transparent ? QStringLiteral("transparent") : QString()}
+                       flagsOf(delivery)}
         .join(QLatin1Char('|'));
 }
 
@@ -115,7 +130,9 @@ std::optional<DeliveryPreset> presetOfValue(const QString &value)
     }
     preset.delivery.format = *format;
     preset.delivery.crf = crf;
-    preset.delivery.transparent = parts[5] == QStringLiteral("transparent");
+    const QStringList flags = parts[5].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    preset.delivery.transparent = flags.contains(QStringLiteral("transparent"));
+    preset.delivery.interlaced = flags.contains(QStringLiteral("interlaced"));
     return preset;
 }
 

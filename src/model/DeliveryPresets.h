@@ -35,7 +35,8 @@ std::optional<DeliveryPreset> presetOf(const Delivery &delivery, const std::vect
 QString presetListLine(const DeliveryPreset &preset);
 
 // A user preset as one value of the settings file, and back: the delivery's words
-// (size, rate, format, crf, transparent) joined with "|" after the name. A value that
+// (size, rate, format, crf, and "transparent" and/or "interlaced") joined with "|" after
+// the name. A value that
 // cannot be read gives none.
 QString presetValue(const DeliveryPreset &preset);
 std::optional<DeliveryPreset> presetOfValue(const QString &value);

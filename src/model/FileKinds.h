@@ -17,8 +17,8 @@ enum class FileKind
     Mp4Video,
     QuickTimeVideo,
     PngPictures,
-    HevcVideo,     // MP4, or QuickTime by the second filter
-    MxfVideo,      // MXF, or QuickTime by the second filter
+    HevcVideo, // MP4, or QuickTime by the second filter
+    MxfVideo,  // MXF, or QuickTime by the second filter
     MatroskaVideo,
     TiffPictures,
     DpxPictures,

@@ -49,7 +49,7 @@ ModelBackground backgroundOf(const Delivery &delivery)
 
 RollFormat rollFormatOf(const Delivery &delivery, const ProjectSettings &settings)
 {
-    return {frameSizeOf(delivery.size, settings), deliveryRate(delivery, settings).perSecond};
+    return {frameSizeOf(delivery.size, settings), plannedRate(delivery, settings)};
 }
 
 } // namespace
@@ -66,7 +66,16 @@ ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
     format.fileType = fileTypeForName(target, m_delivery.format);
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
-    ExportResult result = m_roll.run(output, progress);
+    ExportResult result;
+    if (isInterlaced(m_delivery, m_model.settings)) {
+        // Planned at the field rate: two positions a frame.
+        FieldWeaver weaver(output, fieldOrderOf(m_delivery, m_model.settings));
+        result = m_roll.run(weaver, progress);
+        if (!weaver.finish() && result.outcome != ExportOutcome::Failed)
+            result.outcome = ExportOutcome::Failed;
+    } else {
+        result = m_roll.run(output, progress);
+    }
     if (std::optional<QString> failure = writer.close()) {
         m_prompter.warning(videoNotCompletedMessage(target, *failure));
         result.outcome = ExportOutcome::Failed;

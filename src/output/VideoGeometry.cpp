@@ -29,17 +29,17 @@ OutputPage deliveryPage(const VideoSize &size, const ProjectSettings &settings)
 
 RollTiming deliveryTiming(const Delivery &delivery, const ProjectSettings &settings)
 {
-    return {deliveryRate(delivery, settings).perSecond,
-            RowUnit::outputRows(deliveryPage(delivery.size, settings).ky())};
+    return {plannedRate(delivery, settings), RowUnit::outputRows(deliveryPage(delivery.size, settings).ky())};
 }
 
 QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &settings)
 {
     const QSize frame = frameSizeOf(delivery.size, settings);
-    return QStringLiteral("%1 × %2 at %3 fps")
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(deliveryRate(delivery, settings).key);
+    const QString text = QStringLiteral("%1 × %2 at %3 fps")
+                             .arg(frame.width())
+                             .arg(frame.height())
+                             .arg(deliveryRate(delivery, settings).key);
+    return isInterlaced(delivery, settings) ? text + QStringLiteral(", interlaced") : text;
 }
 
 VideoCodec encoderCodecOf(DeliveryFormat format)
@@ -91,7 +91,16 @@ VideoStreamFormat videoFormatFor(const ProjectSettings &settings, const Delivery
     format.pixelAspect = delivery.size.isDvd() ? pixelAspect(settings) : VideoFraction{1, 1};
     format.crf = delivery.crf;
     format.alpha = delivery.hasAlpha();
+    if (isInterlaced(delivery, settings))
+        format.topFieldFirst = fieldOrderOf(delivery, settings) == FieldOrder::TopFirst;
     return format;
+}
+
+FieldOrder fieldOrderOf(const Delivery &delivery, const ProjectSettings &settings)
+{
+    // NTSC DVD puts the lower field first; HD and PAL the upper one.
+    const bool ntscDvd = delivery.size.isDvd() && frameHeight(settings) == 480;
+    return ntscDvd ? FieldOrder::BottomFirst : FieldOrder::TopFirst;
 }
 
 } // namespace quillaby

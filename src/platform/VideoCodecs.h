@@ -8,15 +8,15 @@ namespace quillaby {
 struct VideoCodecTraits
 {
     VideoCodec codec;
-    const char *encoder;       // the FFmpeg encoder's name
-    const char *profile;       // its "profile" option, or null
-    int opaquePixelFormat;     // AVPixelFormat of frames without alpha
-    int alphaPixelFormat;      // AVPixelFormat with alpha; AV_PIX_FMT_NONE when it has none
-    VideoFileType usualFile;   // where it goes unless told otherwise
-    VideoFileType otherFile;   // the one other file it may go in (the usual one when none)
-    bool intraOnly;            // every packet decodes on its own
-    bool frameThreads;         // frames are encoded side by side, one a core
-    bool rateFactor;           // quality as a constant rate factor (crf)
+    const char *encoder;     // the FFmpeg encoder's name
+    const char *profile;     // its "profile" option, or null
+    int opaquePixelFormat;   // AVPixelFormat of frames without alpha
+    int alphaPixelFormat;    // AVPixelFormat with alpha; AV_PIX_FMT_NONE when it has none
+    VideoFileType usualFile; // where it goes unless told otherwise
+    VideoFileType otherFile; // the one other file it may go in (the usual one when none)
+    bool intraOnly;          // every packet decodes on its own
+    bool frameThreads;       // frames are encoded side by side, one a core
+    bool rateFactor;         // quality as a constant rate factor (crf)
 };
 
 const VideoCodecTraits &codecTraits(VideoCodec codec);

@@ -112,6 +112,8 @@ void configureCodec(AVCodecContext *context, const VideoStreamFormat &format)
 
     switch (format.codec) {
     case VideoCodec::H264:
+        if (format.topFieldFirst)
+            setOption(context, "x264-params", *format.topFieldFirst ? "tff=1" : "bff=1");
         if (holdsFewFrames(format)) {
             context->thread_count = 1;
             setOption(context, "x264-params", "rc-lookahead=2:bframes=2:b-pyramid=none:ref=2");
@@ -155,7 +157,12 @@ void configure(AVCodecContext *context, const VideoStreamFormat &format, bool gl
     context->time_base = AVRational{format.frameRate.denominator, format.frameRate.numerator};
     context->framerate = AVRational{format.frameRate.numerator, format.frameRate.denominator};
     context->sample_aspect_ratio = AVRational{format.pixelAspect.numerator, format.pixelAspect.denominator};
-    context->field_order = AV_FIELD_PROGRESSIVE;
+    context->field_order = !format.topFieldFirst   ? AV_FIELD_PROGRESSIVE
+                           : *format.topFieldFirst ? AV_FIELD_TT
+                                                   : AV_FIELD_BB;
+    // Interlaced frames are coded field by field.
+    if (format.topFieldFirst)
+        context->flags |= AV_CODEC_FLAG_INTERLACED_DCT | AV_CODEC_FLAG_INTERLACED_ME;
     tagColours(context, format);
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -211,6 +218,8 @@ std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool 
     m_frame->colorspace = m_context->colorspace;
     m_frame->color_range = m_context->color_range;
     m_frame->sample_aspect_ratio = m_context->sample_aspect_ratio;
+    m_frame->interlaced_frame = format.topFieldFirst.has_value();
+    m_frame->top_field_first = format.topFieldFirst.value_or(false);
     if (const int result = av_frame_get_buffer(m_frame, 0); result < 0)
         return ffmpegErrorText(result);
     if (convertsItself(format.codec))

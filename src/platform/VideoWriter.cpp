@@ -132,8 +132,8 @@ private:
     }
 
     PacketCopy m_lastPacket;
-    std::optional<long long> m_lastEncoded; // the time of the last frame given to the encoder
-    std::optional<long long> m_lastWritten; // the time of the last packet of the encoder written
+    std::optional<long long> m_lastEncoded;    // the time of the last frame given to the encoder
+    std::optional<long long> m_lastWritten;    // the time of the last packet of the encoder written
     std::map<long long, int> m_waitingRepeats; // by the time of the frame they repeat
     int m_frames = 0;
     bool m_failed = false;

@@ -62,6 +62,8 @@ struct VideoStreamFormat
     bool alpha = false;
     // None: the codec's usual file (codecFileType).
     std::optional<VideoFileType> fileType;
+    // Interlaced frames (H.264 and ProRes): which field comes first in time. None: progressive.
+    std::optional<bool> topFieldFirst;
 };
 
 // Writes video through the FFmpeg libraries, frame by frame. The frames are progressive,

@@ -11,8 +11,7 @@ std::uint16_t tenBits(int sample)
     return static_cast<std::uint16_t>((sample * 1023 + 127) / 255);
 }
 
-template <typename Sample>
-Sample *rowOf(std::uint8_t *data, int stride, int y)
+template <typename Sample> Sample *rowOf(std::uint8_t *data, int stride, int y)
 {
     return reinterpret_cast<Sample *>(data + static_cast<std::ptrdiff_t>(y) * stride);
 }

@@ -44,7 +44,8 @@ void SettingsFile::write(const QString &key, const QString &value, const QString
     m_file.write(section, key, value, defaultValue);
 }
 
-QString SettingsFile::readIn(const QString &otherSection, const QString &key, const QString &defaultValue) const
+QString SettingsFile::readIn(const QString &otherSection, const QString &key,
+                             const QString &defaultValue) const
 {
     return m_file.read(otherSection, key, defaultValue);
 }

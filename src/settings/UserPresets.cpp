@@ -28,7 +28,8 @@ std::vector<DeliveryPreset> UserPresets::read() const
     std::vector<DeliveryPreset> presets;
     const int count = storedCount(m_settings);
     for (int number = 1; number <= count; ++number) {
-        if (std::optional<DeliveryPreset> preset = presetOfValue(m_settings.readIn(section, presetKey(number), {})))
+        if (std::optional<DeliveryPreset> preset =
+                presetOfValue(m_settings.readIn(section, presetKey(number), {})))
             presets.push_back(*preset);
     }
     return presets;
@@ -39,7 +40,8 @@ bool UserPresets::save(const DeliveryPreset &preset)
     const int count = storedCount(m_settings);
     int number = count + 1;
     for (int existing = 1; existing <= count; ++existing) {
-        const std::optional<DeliveryPreset> stored = presetOfValue(m_settings.readIn(section, presetKey(existing), {}));
+        const std::optional<DeliveryPreset> stored =
+            presetOfValue(m_settings.readIn(section, presetKey(existing), {}));
         if (stored && stored->name.compare(preset.name, Qt::CaseInsensitive) == 0)
             number = existing;
     }

@@ -1,5 +1,5 @@
-#include "model/DeliveryChoices.h"
 #include "model/DeliveryPresets.h"
+#include "model/DeliveryChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,13 @@ TEST(DeliveryPresets, BuiltInOnesNameWhatTheyWrite)
                          QStringLiteral("Finishing — DPX 10-bit\t%05d.dpx"),
                          QStringLiteral("Archive — FFV1\tmkv"),
                      }));
-    const Delivery compositing = presetNamed(QStringLiteral("compositing — prores 4444 WITH alpha"), builtInPresets())->delivery;
+    const Delivery compositing =
+        presetNamed(QStringLiteral("compositing — prores 4444 WITH alpha"), builtInPresets())->delivery;
     EXPECT_TRUE(compositing.hasAlpha());
     EXPECT_EQ(compositing.size.key, QStringLiteral("1920x1080"));
     EXPECT_FALSE(presetNamed(QStringLiteral("Web"), builtInPresets()));
-    EXPECT_EQ(presetOf(compositing, builtInPresets())->name, QStringLiteral("Compositing — ProRes 4444 with alpha"));
+    EXPECT_EQ(presetOf(compositing, builtInPresets())->name,
+              QStringLiteral("Compositing — ProRes 4444 with alpha"));
     EXPECT_FALSE(presetOf(Delivery{}, builtInPresets()));
 }
 

@@ -1,7 +1,7 @@
-#include "platform/LinearLight.h"
 #include "platform/VideoCodecs.h"
-#include "platform/VideoWriter.h"
 #include "VideoTools.h"
+#include "platform/LinearLight.h"
+#include "platform/VideoWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,20 +102,86 @@ const QSize ntsc(720, 480);
 // Every new encoding in each file it goes in: what a reader of the file is told.
 const CodecCase codecCases[] = {
     {"hevc.mp4", VideoCodec::Hevc, {}, hd, {24, 1}, false, "hevc", "Main 10", "yuv420p10le", "bt709", "hvc1"},
-    {"hevc.mov", VideoCodec::Hevc, VideoFileType::QuickTime, pal, {25, 1}, false, "hevc", "Main 10",
-     "yuv420p10le", "bt470bg", "hvc1"},
-    {"prores422.mov", VideoCodec::ProRes422, {}, hd, {30000, 1001}, false, "prores", "Standard", "yuv422p10le",
-     "bt709", "apcn"},
-    {"prores422hq.mov", VideoCodec::ProRes422Hq, {}, pal, {25, 1}, false, "prores", "HQ", "yuv422p10le",
-     "bt470bg", "apch"},
+    {"hevc.mov",
+     VideoCodec::Hevc,
+     VideoFileType::QuickTime,
+     pal,
+     {25, 1},
+     false,
+     "hevc",
+     "Main 10",
+     "yuv420p10le",
+     "bt470bg",
+     "hvc1"},
+    {"prores422.mov",
+     VideoCodec::ProRes422,
+     {},
+     hd,
+     {30000, 1001},
+     false,
+     "prores",
+     "Standard",
+     "yuv422p10le",
+     "bt709",
+     "apcn"},
+    {"prores422hq.mov",
+     VideoCodec::ProRes422Hq,
+     {},
+     pal,
+     {25, 1},
+     false,
+     "prores",
+     "HQ",
+     "yuv422p10le",
+     "bt470bg",
+     "apch"},
     {"lb.mxf", VideoCodec::DnxhrLb, {}, hd, {25, 1}, false, "dnxhd", "DNXHR LB", "yuv422p", "bt709", ""},
-    {"sq.mxf", VideoCodec::DnxhrSq, {}, hd, {24000, 1001}, false, "dnxhd", "DNXHR SQ", "yuv422p", "bt709", ""},
+    {"sq.mxf",
+     VideoCodec::DnxhrSq,
+     {},
+     hd,
+     {24000, 1001},
+     false,
+     "dnxhd",
+     "DNXHR SQ",
+     "yuv422p",
+     "bt709",
+     ""},
     {"hq.mxf", VideoCodec::DnxhrHq, {}, hd, {24, 1}, false, "dnxhd", "DNXHR HQ", "yuv422p", "bt709", ""},
-    {"hqx.mxf", VideoCodec::DnxhrHqx, {}, hd, {50, 1}, false, "dnxhd", "DNXHR HQX", "yuv422p10le", "bt709", ""},
-    {"444.mxf", VideoCodec::Dnxhr444, {}, hd, {60000, 1001}, false, "dnxhd", "DNXHR 444", "yuv444p10le",
-     "bt709", ""},
-    {"hq.mov", VideoCodec::DnxhrHq, VideoFileType::QuickTime, ntsc, {30000, 1001}, false, "dnxhd", "DNXHR HQ",
-     "yuv422p", "smpte170m", "AVdh", "unknown"},
+    {"hqx.mxf",
+     VideoCodec::DnxhrHqx,
+     {},
+     hd,
+     {50, 1},
+     false,
+     "dnxhd",
+     "DNXHR HQX",
+     "yuv422p10le",
+     "bt709",
+     ""},
+    {"444.mxf",
+     VideoCodec::Dnxhr444,
+     {},
+     hd,
+     {60000, 1001},
+     false,
+     "dnxhd",
+     "DNXHR 444",
+     "yuv444p10le",
+     "bt709",
+     ""},
+    {"hq.mov",
+     VideoCodec::DnxhrHq,
+     VideoFileType::QuickTime,
+     ntsc,
+     {30000, 1001},
+     false,
+     "dnxhd",
+     "DNXHR HQ",
+     "yuv422p",
+     "smpte170m",
+     "AVdh",
+     "unknown"},
     {"archive.mkv", VideoCodec::Ffv1, {}, hd, {25, 1}, false, "ffv1", "", "bgr0", "bt709", ""},
     {"archive-alpha.mkv", VideoCodec::Ffv1, {}, pal, {25, 1}, true, "ffv1", "", "bgra", "bt470bg", ""},
     {"tiff_%05d.tif", VideoCodec::TiffSequence, {}, hd, {25, 1}, false, "tiff", "", "rgb48le", "", ""},
@@ -149,12 +215,14 @@ TEST_F(VideoCodecsTest, EachEncodingStatesItsCodecProfilePixelsRateColoursAndEve
             EXPECT_EQ(video.codecTag, QLatin1String(c.codecTag));
         }
         if (sequence) {
-            EXPECT_EQ(QDir(folder.path()).entryList({QString::fromLatin1(c.name).replace(QStringLiteral("%05d"), QStringLiteral("*"))}).size(),
+            EXPECT_EQ(QDir(folder.path())
+                          .entryList({QString::fromLatin1(c.name).replace(QStringLiteral("%05d"),
+                                                                          QStringLiteral("*"))})
+                          .size(),
                       static_cast<qsizetype>(frames.size()));
             continue;
         }
-        EXPECT_EQ(video.frameRate,
-                  QStringLiteral("%1/%2").arg(c.rate.numerator).arg(c.rate.denominator));
+        EXPECT_EQ(video.frameRate, QStringLiteral("%1/%2").arg(c.rate.numerator).arg(c.rate.denominator));
         EXPECT_EQ(video.frames, static_cast<int>(frames.size()));
         EXPECT_EQ(video.fieldOrder, QLatin1String(c.fieldOrder));
         EXPECT_EQ(video.colourPrimaries, QLatin1String(c.primaries));
@@ -171,18 +239,21 @@ TEST_F(VideoCodecsTest, RestsComeOutAsTheFramesGivenWhereFramesAreEncodedSideByS
     const std::vector<QImage> frames = restingFrames(pal);
     for (const VideoCodec codec : {VideoCodec::ProRes422Hq, VideoCodec::DnxhrHq, VideoCodec::Ffv1}) {
         SCOPED_TRACE(codecTraits(codec).encoder);
-        const QString path = pathOf(QStringLiteral("rest-%1.%2")
-                                        .arg(static_cast<int>(codec))
-                                        .arg(codec == VideoCodec::Ffv1 ? QStringLiteral("mkv") : QStringLiteral("mov")));
-        write(path, formatOf(codec, pal, {25, 1}, false,
-                             codec == VideoCodec::Ffv1 ? std::nullopt : std::optional(VideoFileType::QuickTime)),
+        const QString path =
+            pathOf(QStringLiteral("rest-%1.%2")
+                       .arg(static_cast<int>(codec))
+                       .arg(codec == VideoCodec::Ffv1 ? QStringLiteral("mkv") : QStringLiteral("mov")));
+        write(path,
+              formatOf(codec, pal, {25, 1}, false,
+                       codec == VideoCodec::Ffv1 ? std::nullopt : std::optional(VideoFileType::QuickTime)),
               frames);
         const QByteArray decoded = decodeFrames(path);
         const qsizetype frameBytes = qsizetype{pal.width()} * pal.height() * 3;
         ASSERT_EQ(decoded.size(), frameBytes * static_cast<qsizetype>(frames.size()));
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const QImage expected = frames[i].convertToFormat(QImage::Format_BGR888);
-            const auto *got = reinterpret_cast<const std::uint8_t *>(decoded.constData()) + frameBytes * static_cast<qsizetype>(i);
+            const auto *got = reinterpret_cast<const std::uint8_t *>(decoded.constData()) +
+                              frameBytes * static_cast<qsizetype>(i);
             const double quality = psnr(got, expected.constBits(), frameBytes);
             EXPECT_GT(quality, 38.0) << "frame " << i;
         }
@@ -199,7 +270,7 @@ TEST_F(VideoCodecsTest, ExrHoldsLinearLightWithPremultipliedAlpha)
 
     QImage frame(64, 32, QImage::Format_ARGB32);
     frame.fill(QColor(128, 128, 128));
-    frame.setPixelColor(0, 0, QColor(0, 0, 0, 0));        // bare page
+    frame.setPixelColor(0, 0, QColor(0, 0, 0, 0));         // bare page
     frame.setPixelColor(1, 0, QColor(255, 255, 255, 128)); // half-covered white
     const QString pattern = pathOf(QStringLiteral("light_%05d.exr"));
     write(pattern, formatOf(VideoCodec::ExrSequence, frame.size(), {25, 1}, true), {frame});
@@ -235,10 +306,12 @@ TEST_F(VideoCodecsTest, DpxHoldsTenBitSamples)
     EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(header.at(803))), 10);
     const QByteArray pixels = decodeFrames(first, nullptr, {}, -1, QStringLiteral("gbrp10le"));
     ASSERT_GE(pixels.size(), 2);
-    const int sample = static_cast<unsigned char>(pixels.at(0)) | (static_cast<unsigned char>(pixels.at(1)) << 8);
+    const int sample =
+        static_cast<unsigned char>(pixels.at(0)) | (static_cast<unsigned char>(pixels.at(1)) << 8);
     EXPECT_EQ(sample, 514);
     const qsizetype onWhiteBar = (qsizetype{50} * 64 + 32) * 2;
-    EXPECT_EQ(static_cast<unsigned char>(pixels.at(onWhiteBar)) | (static_cast<unsigned char>(pixels.at(onWhiteBar + 1)) << 8),
+    EXPECT_EQ(static_cast<unsigned char>(pixels.at(onWhiteBar)) |
+                  (static_cast<unsigned char>(pixels.at(onWhiteBar + 1)) << 8),
               1023);
 }
 
@@ -247,10 +320,11 @@ TEST_F(VideoCodecsTest, TheBarePageIsTransparentInEveryFormatWithAlpha)
 {
     const QSize size(160, 240);
     const std::vector<QImage> frames = {rollFrame(size, 0, true)};
-    for (const auto &[codec, name] : {std::pair{VideoCodec::ProRes4444, "bare.mov"}, std::pair{VideoCodec::Ffv1, "bare.mkv"},
-                                      std::pair{VideoCodec::PngSequence, "bare_%05d.png"},
-                                      std::pair{VideoCodec::TiffSequence, "bare_%05d.tif"},
-                                      std::pair{VideoCodec::ExrSequence, "bare_%05d.exr"}}) {
+    for (const auto &[codec, name] :
+         {std::pair{VideoCodec::ProRes4444, "bare.mov"}, std::pair{VideoCodec::Ffv1, "bare.mkv"},
+          std::pair{VideoCodec::PngSequence, "bare_%05d.png"},
+          std::pair{VideoCodec::TiffSequence, "bare_%05d.tif"},
+          std::pair{VideoCodec::ExrSequence, "bare_%05d.exr"}}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(codecCarriesAlpha(codec));
         const QString path = pathOf(QString::fromLatin1(name));
@@ -270,9 +344,11 @@ TEST_F(VideoCodecsTest, FormatsRefuseFilesAndAlphaTheyCannotCarry)
     EXPECT_TRUE(writer.open(pathOf(QStringLiteral("a.mp4")),
                             formatOf(VideoCodec::DnxhrHq, hd, {25, 1}, false, VideoFileType::Mp4)));
     VideoWriter alpha;
-    EXPECT_TRUE(alpha.open(pathOf(QStringLiteral("b.mxf")), formatOf(VideoCodec::DnxhrHq, hd, {25, 1}, true)));
+    EXPECT_TRUE(
+        alpha.open(pathOf(QStringLiteral("b.mxf")), formatOf(VideoCodec::DnxhrHq, hd, {25, 1}, true)));
     VideoWriter dpx;
-    EXPECT_TRUE(dpx.open(pathOf(QStringLiteral("c_%05d.dpx")), formatOf(VideoCodec::DpxSequence, hd, {25, 1}, true)));
+    EXPECT_TRUE(
+        dpx.open(pathOf(QStringLiteral("c_%05d.dpx")), formatOf(VideoCodec::DpxSequence, hd, {25, 1}, true)));
     EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("a.mp4"))));
     EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("b.mxf"))));
 }

@@ -78,13 +78,27 @@ TEST_F(DeliveryFile, NewerFormatsAndTheFilmRateReadBackByteForByte)
         model.settings.delivery = delivery;
         const QByteArray bytes = projectFileBytes(model, path("show.qby"));
         EXPECT_EQ(bytes, projectWithDelivery("\t<delivery>\n\t\t<size>1920x1080</size>\n\t\t<rate>24</rate>\n"
-                                             "\t\t<format>" + formatKey(format).toLatin1() +
+                                             "\t\t<format>" +
+                                             formatKey(format).toLatin1() +
                                              "</format>\n\t\t<crf>18</crf>\n\t</delivery>\n"));
         const CreditsModel again = read(bytes);
         EXPECT_EQ(again.settings.delivery, delivery);
         EXPECT_EQ(projectFileBytes(again, path("show.qby")), bytes);
     }
     EXPECT_EQ(videoRateOfKey(QStringLiteral("24/1"))->key, QStringLiteral("24"));
+
+    CreditsModel model;
+    Delivery interlaced;
+    interlaced.format = DeliveryFormat::ProRes422Hq;
+    interlaced.transparent = true;
+    interlaced.interlaced = true;
+    model.settings.delivery = interlaced;
+    const QByteArray bytes = projectFileBytes(model, path("show.qby"));
+    EXPECT_EQ(bytes,
+              projectWithDelivery("\t<delivery>\n\t\t<size>DVD</size>\n\t\t<format>prores422hq</format>\n"
+                                  "\t\t<crf>18</crf>\n\t\t<transparent />\n\t\t<interlaced />\n"
+                                  "\t</delivery>\n"));
+    EXPECT_EQ(read(bytes).settings.delivery, interlaced);
 }
 
 // A project that never chose a delivery has none, and writes none: its file stays as it was.

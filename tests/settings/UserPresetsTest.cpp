@@ -1,5 +1,5 @@
-#include "settings/SettingsFile.h"
 #include "settings/UserPresets.h"
+#include "settings/SettingsFile.h"
 
 #include "FileBytes.h"
 #include "model/DeliveryChoices.h"
@@ -44,7 +44,8 @@ TEST(UserPresets, AreKeptInTheirOwnSectionAndReplacedByName)
     EXPECT_TRUE(bytes.contains("Preset1=CLIENT REVIEW|DVD||hevc|24|\n")) << bytes.toStdString();
 
     // A count beyond what is kept, or values that cannot be read, give what can be read.
-    ASSERT_TRUE(writeFileBytes(path, "[Delivery Presets]\nCount=1e9\nPreset1=garbage\nPreset2=Mine|DVD||dpx|18|\n"));
+    ASSERT_TRUE(
+        writeFileBytes(path, "[Delivery Presets]\nCount=1e9\nPreset1=garbage\nPreset2=Mine|DVD||dpx|18|\n"));
     const std::vector<DeliveryPreset> damaged = presets.read();
     ASSERT_EQ(damaged.size(), std::size_t{1});
     EXPECT_EQ(damaged[0].name, QStringLiteral("Mine"));

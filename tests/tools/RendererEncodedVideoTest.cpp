@@ -448,8 +448,9 @@ TEST_F(RendererEncodedVideoTest, AFileThatCannotBeMadeEndsTheRunWithStatus1)
 // --list-presets: the built-in presets, then the user's own from the settings file.
 TEST_F(RendererEncodedVideoTest, ListPresetsPrintsEachPresetWithWhatItWrites)
 {
-    ASSERT_TRUE(writeFileBytes(pathOf(QStringLiteral("Quillaby.ini")),
-                               "[Delivery Presets]\nCount=1\nPreset1=Grade|1920x1080|24|exr|18|transparent\n"));
+    ASSERT_TRUE(
+        writeFileBytes(pathOf(QStringLiteral("Quillaby.ini")),
+                       "[Delivery Presets]\nCount=1\nPreset1=Grade|1920x1080|24|exr|18|transparent\n"));
     const RunResult result = run({QStringLiteral("--list-presets")});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList lines = QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -485,8 +486,8 @@ TEST_F(RendererEncodedVideoTest, APresetMakesItsFormatAtItsSizeWithEveryPlannedF
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("No delivery preset is named 'Nothing'")))
         << unknown.err.toStdString();
-    const RunResult noAlpha = run({QStringLiteral("--video"), pathOf(QStringLiteral("x.dpx")),
-                                   QStringLiteral("--transparent"), roll});
+    const RunResult noAlpha = run(
+        {QStringLiteral("--video"), pathOf(QStringLiteral("x.dpx")), QStringLiteral("--transparent"), roll});
     EXPECT_EQ(noAlpha.exitCode, 2);
     EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("x_00001.dpx"))));
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -240,6 +241,51 @@ TEST_F(ExportVideo, APresetChosenInTheDialogIsWhatTheExportWrites)
     EXPECT_FALSE(delivery.rate); // the project's own rate, as the preset keeps it
 }
 
+// Save as Preset keeps the delivery under a name in the settings file's own section; the
+// next Export Video offers it.
+TEST_F(ExportVideo, SaveAsPresetKeepsTheDeliveryForTheNextExport)
+{
+    int asked = 0;
+    dialogs.onExec = [&](QDialog &dialog) {
+        if (dialog.objectName() == QStringLiteral("PresetNameForm")) {
+            ++asked;
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("txtPresetName"));
+            EXPECT_TRUE(name);
+            if (!name)
+                return int(QDialog::Rejected);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Festival grade"));
+            return int(QDialog::Accepted);
+        }
+        auto *format = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoFormat"));
+        auto *preset = dialog.findChild<QComboBox *>(QStringLiteral("cbxPreset"));
+        auto *save = dialog.findChild<QPushButton *>(QStringLiteral("cmdSavePreset"));
+        EXPECT_TRUE(format && preset && save);
+        if (!format || !preset || !save)
+            return int(QDialog::Rejected);
+        chooseRow(*format, format->findText(QStringLiteral("DPX pictures, 10-bit, one per frame")));
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Custom"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Festival grade"));
+        return int(QDialog::Rejected);
+    };
+    clickExport(QStringLiteral("menuExportVideo"), {});
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(prompter.empty());
+    EXPECT_TRUE(settingsText().contains(
+        QStringLiteral("[Delivery Presets]\nCount=1\nPreset1=Festival grade|DVD||dpx|18|\n")))
+        << settingsText().toStdString();
+
+    std::optional<QString> offered;
+    dialogs.onExec = [&](QDialog &dialog) {
+        auto *preset = dialog.findChild<QComboBox *>(QStringLiteral("cbxPreset"));
+        offered = preset ? preset->itemText(preset->count() - 1) : QString();
+        return int(QDialog::Rejected);
+    };
+    clickExport(QStringLiteral("menuExportVideo"), {});
+    EXPECT_EQ(offered, QStringLiteral("Festival grade"));
+}
+
 TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)
 {
     exportVideo({2, 18, true}, path(QStringLiteral("frames/roll.png")));
@@ -315,7 +361,8 @@ TEST(VideoTargetName, AddsTheExtensionOfTheFormatUnderItsFilter)
         {"/f/take_%05d.png", 0, DeliveryFormat::PngSequence, "/f/take_%05d.png"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format), QLatin1String(c.target));
+        EXPECT_EQ(videoTargetName(QString::fromLatin1(c.chosen), c.filter, c.format),
+                  QLatin1String(c.target));
 }
 
 } // namespace

@@ -68,8 +68,8 @@ const MotionPlanner &RenderJob::plan()
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        m_planner->plan(frameRate(model().settings), outputStretch(model().settings), m_composition.modelHeight,
-                        progress);
+        m_planner->plan(frameRate(model().settings), outputStretch(model().settings),
+                        m_composition.modelHeight, progress);
     }
     return *m_planner;
 }
@@ -135,6 +135,10 @@ bool RenderJob::chooseDelivery(const RenderOptions &options, const std::vector<D
     if (const auto *refusal = std::get_if<QString>(&chosen))
         return report(*refusal);
     m_delivery = std::get<Delivery>(chosen);
+    if (options.interlaced && !offersInterlace(m_delivery, model().settings))
+        return report(
+            QStringLiteral("--interlaced needs --size 1920x1080 or DVD at 25 or 29.97 frames a second "
+                           "(not at film rate) and h264, prores422, prores422hq or prores4444."));
     return true;
 }
 
@@ -144,7 +148,8 @@ bool RenderJob::fitDuration(double seconds, FitBy by)
     request.targetSeconds = seconds;
     request.by = by;
     request.timing = deliveryTiming(m_delivery, model().settings);
-    const auto fitted = fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
+    const auto fitted =
+        fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
     if (const auto *refusal = std::get_if<QString>(&fitted))
         return report(*refusal);
     const FitResult &result = std::get<FitResult>(fitted);

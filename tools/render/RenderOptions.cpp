@@ -114,20 +114,26 @@ struct Options
                        "HEVC or DNxHR)."),
         QStringLiteral("FILE")};
     QCommandLineOption codec{QStringLiteral("codec"),
-                             QStringLiteral("The format of --video: ") + formatKeys().join(QStringLiteral(", ")) +
-                                 QStringLiteral("."),
+                             QStringLiteral("The format of --video: ") +
+                                 formatKeys().join(QStringLiteral(", ")) + QStringLiteral("."),
                              QStringLiteral("CODEC")};
-    QCommandLineOption crf{QStringLiteral("crf"),
-                           QStringLiteral("The quality of H.264 and HEVC video: the constant rate factor from 0 "
-                                          "(lossless) to 51 (default: the delivery's, 18 unless the project "
-                                          "says; lower is better and larger)."),
-                           QStringLiteral("N")};
+    QCommandLineOption crf{
+        QStringLiteral("crf"),
+        QStringLiteral("The quality of H.264 and HEVC video: the constant rate factor from 0 "
+                       "(lossless) to 51 (default: the delivery's, 18 unless the project "
+                       "says; lower is better and larger)."),
+        QStringLiteral("N")};
     QCommandLineOption transparent{
         QStringLiteral("transparent"),
         QStringLiteral("ProRes 4444, FFV1, PNG, TIFF and EXR: the page background transparent and everything "
                        "on it opaque, "
                        "to lay the roll over other pictures. Without it the frames show the AVI background "
                        "as the AVI file does.")};
+    QCommandLineOption interlaced{
+        QStringLiteral("interlaced"),
+        QStringLiteral("Interlaced video for broadcast: two fields a frame, each sampled at its own time, "
+                       "the upper first (the lower for the NTSC DVD frame); 1920x1080 or DVD at 25 or 29.97 "
+                       "frames a second, h264 or ProRes.")};
     QCommandLineOption size{
         QStringLiteral("size"),
         QStringLiteral(
@@ -143,15 +149,17 @@ struct Options
                        "23.976, 50 or 59.94 (also as 30000/1001, 24000/1001, 60000/1001; default: the "
                        "delivery's, else the rate of the project's video format)."),
         QStringLiteral("RATE")};
-    QCommandLineOption preset{QStringLiteral("preset"),
-                              QStringLiteral("Starts from the delivery preset of this name (in quotes; see "
-                                             "--list-presets) instead of the project's delivery, for --video, "
-                                             "--info and --fit-duration; the other options change it further."),
-                              QStringLiteral("NAME")};
-    QCommandLineOption listPresets{QStringLiteral("list-presets"),
-                                   QStringLiteral("Prints the delivery presets, the user's own from the "
-                                                  "settings file included, one a line: the name, a tab and "
-                                                  "what it writes (mxf, or %05d.dpx for a picture sequence).")};
+    QCommandLineOption preset{
+        QStringLiteral("preset"),
+        QStringLiteral("Starts from the delivery preset of this name (in quotes; see "
+                       "--list-presets) instead of the project's delivery, for --video, "
+                       "--info and --fit-duration; the other options change it further."),
+        QStringLiteral("NAME")};
+    QCommandLineOption listPresets{
+        QStringLiteral("list-presets"),
+        QStringLiteral("Prints the delivery presets, the user's own from the "
+                       "settings file included, one a line: the name, a tab and "
+                       "what it writes (mxf, or %05d.dpx for a picture sequence).")};
     QCommandLineOption save{QStringLiteral("save"), QStringLiteral("Writes the loaded project to FILE."),
                             QStringLiteral("FILE")};
     QCommandLineOption settings{QStringLiteral("settings"),
@@ -161,10 +169,11 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,        version,    import,   sheet,    updateCredits, importStart, importGap,
-                           fitDuration, fitBy,      fitExact, info,     positions,     panBmp,      frameBmp,
-                           position,    outlinePdf, avi,      rawVideo, video,         codec,       crf,
-                           transparent, size,       rate,     preset,   listPresets,   save,        settings});
+        parser.addOptions({help,      version,     import,      sheet,       updateCredits, importStart,
+                           importGap, fitDuration, fitBy,       fitExact,    info,          positions,
+                           panBmp,    frameBmp,    position,    outlinePdf,  avi,           rawVideo,
+                           video,     codec,       crf,         transparent, interlaced,    size,
+                           rate,      preset,      listPresets, save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -200,7 +209,8 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
                                                            const Options &options, RenderOptions result)
 {
     const bool hasVideo = parser.isSet(options.video);
-    for (const QCommandLineOption *option : {&options.codec, &options.crf, &options.transparent}) {
+    for (const QCommandLineOption *option :
+         {&options.codec, &options.crf, &options.transparent, &options.interlaced}) {
         if (parser.isSet(*option) && !hasVideo)
             return RenderUsageError{
                 QStringLiteral("--%1 goes with --video.").arg(option->names().constLast())};
@@ -211,7 +221,8 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
     if (parser.isSet(options.codec)) {
         result.format = formatOfKey(parser.value(options.codec));
         if (!result.format)
-            return RenderUsageError{QStringLiteral("--codec is %1.").arg(formatKeys().join(QStringLiteral(", ")))};
+            return RenderUsageError{
+                QStringLiteral("--codec is %1.").arg(formatKeys().join(QStringLiteral(", ")))};
     } else if (!parser.isSet(options.preset)) {
         result.format = formatForVideoName(result.video);
         if (!result.format)
@@ -227,6 +238,7 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
                                         .arg(Delivery::highestCrf)};
     }
     result.transparent = parser.isSet(options.transparent);
+    result.interlaced = parser.isSet(options.interlaced);
     return result;
 }
 
@@ -356,10 +368,13 @@ std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &proje
         delivery.crf = *crf;
     if (transparent)
         delivery.transparent = true;
+    if (interlaced)
+        delivery.interlaced = true;
     if (crf && !formatFacts(delivery.format).rateFactor)
         return QStringLiteral("--crf is for H.264 and HEVC video only.");
     if (transparent && !formatCarriesAlpha(delivery.format))
-        return QStringLiteral("%1 has no alpha channel: --transparent needs prores4444, ffv1, png, tiff or exr.")
+        return QStringLiteral(
+                   "%1 has no alpha channel: --transparent needs prores4444, ffv1, png, tiff or exr.")
             .arg(formatKey(delivery.format));
     return delivery;
 }

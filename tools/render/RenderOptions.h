@@ -52,6 +52,7 @@ struct RenderOptions
     std::optional<DeliveryFormat> format;
     std::optional<int> crf;
     bool transparent = false;
+    bool interlaced = false;
     std::optional<VideoSize> size;
     std::optional<VideoRate> rate;
     QString save;
@@ -60,8 +61,8 @@ struct RenderOptions
     // changes of it; the message when the result has no meaning (an unknown preset, a rate
     // for the DVD frame, which keeps the project's, a quality or a transparency the format
     // does not have).
-    std::variant<Delivery, QString> deliveryFor(const Delivery &project,
-                                                const std::vector<DeliveryPreset> &presets = builtInPresets()) const;
+    std::variant<Delivery, QString>
+    deliveryFor(const Delivery &project, const std::vector<DeliveryPreset> &presets = builtInPresets()) const;
 };
 
 // The command line asked for the help or the version text: print it, exit 0.

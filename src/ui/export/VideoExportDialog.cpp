@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -103,12 +104,13 @@ QString videoFormatCaption(DeliveryFormat format)
 }
 
 VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent,
-                                     std::vector<DeliveryPreset> presets)
-    : QDialog(parent), m_model(model), m_presets(std::move(presets)), m_base(deliveryOf(model.settings)),
-      m_preset(new QComboBox(this)),
-      m_format(new QComboBox(this)), m_quality(new QSpinBox(this)),
+                                     std::vector<DeliveryPreset> presets, SavePreset savePreset)
+    : QDialog(parent), m_model(model), m_presets(std::move(presets)), m_savePreset(std::move(savePreset)),
+      m_base(deliveryOf(model.settings)), m_preset(new QComboBox(this)), m_format(new QComboBox(this)),
+      m_quality(new QSpinBox(this)),
       m_transparent(new QCheckBox(QStringLiteral("&Transparent background"), this)),
-      m_size(new QComboBox(this)), m_rate(new QComboBox(this)), m_judder(new QLabel(this))
+      m_interlaced(new QCheckBox(tr("&Interlaced"), this)), m_size(new QComboBox(this)),
+      m_rate(new QComboBox(this)), m_judder(new QLabel(this))
 {
     setObjectName(QStringLiteral("VideoExportForm"));
     setWindowTitle(QStringLiteral("Export Video"));
@@ -137,6 +139,12 @@ VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent,
     m_transparent->setToolTip(tr(" Leaves the page background out, to lay the roll over other "
                                  "pictures; ProRes 4444, FFV1, PNG, TIFF and OpenEXR only "));
 
+    m_interlaced->setObjectName(QStringLiteral("chkInterlaced"));
+    m_interlaced->setChecked(initial.interlaced);
+    m_interlaced->setToolTip(
+        tr(" Two fields a frame, each sampled at its own time, for broadcast: Full HD or "
+           "the DVD frame at 25 or 29.97 frames a second, H.264 or ProRes "));
+
     m_size->setObjectName(QStringLiteral("cbxVideoSize"));
     for (const VideoSize &size : videoSizes())
         m_size->addItem(videoSizeCaption(size, model.settings), size.key);
@@ -161,9 +169,15 @@ VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent,
     form->addRow(QString(), m_transparent);
     form->addRow(QStringLiteral("Frame &size:"), m_size);
     form->addRow(QStringLiteral("Frame &rate:"), m_rate);
+    form->addRow(QString(), m_interlaced);
     form->addRow(m_judder);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    if (m_savePreset) {
+        QPushButton *save = buttons->addButton(tr("Sa&ve as Preset..."), QDialogButtonBox::ActionRole);
+        save->setObjectName(QStringLiteral("cmdSavePreset"));
+        connect(save, &QPushButton::clicked, this, &VideoExportDialog::saveAsPreset);
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
@@ -183,6 +197,8 @@ VideoExportDialog::VideoExportDialog(const CreditsModel &model, QWidget *parent,
         connect(choice, &QComboBox::currentIndexChanged, this, &VideoExportDialog::showPreset);
     connect(m_quality, &QSpinBox::valueChanged, this, &VideoExportDialog::showPreset);
     connect(m_transparent, &QCheckBox::toggled, this, &VideoExportDialog::showPreset);
+    connect(m_interlaced, &QCheckBox::toggled, this, &VideoExportDialog::showPreset);
+    connect(m_interlaced, &QCheckBox::toggled, this, &VideoExportDialog::showJudder);
     showPreset();
     connect(m_preset, &QComboBox::activated, this, &VideoExportDialog::applyPreset);
 }
@@ -193,6 +209,7 @@ void VideoExportDialog::showDelivery(const Delivery &delivery)
     m_format->setCurrentIndex(indexOf(delivery.format));
     m_quality->setValue(delivery.crf);
     m_transparent->setChecked(delivery.transparent);
+    m_interlaced->setChecked(delivery.interlaced);
     m_size->setCurrentIndex(std::max(0, m_size->findData(delivery.size.key)));
     const VideoRate rate = deliveryRate(delivery, m_model.settings);
     m_rate->setCurrentIndex(std::max(0, m_rate->findData(rate.key)));
@@ -205,6 +222,28 @@ void VideoExportDialog::applyPreset()
         m_base = preset->delivery;
         showDelivery(preset->delivery);
     }
+    showPreset();
+}
+
+void VideoExportDialog::saveAsPreset()
+{
+    const std::optional<DeliveryPreset> saved = m_savePreset(delivery());
+    if (!saved)
+        return;
+    const auto same =
+        std::find_if(m_presets.begin(), m_presets.end(), [&saved](const DeliveryPreset &preset) {
+            return preset.name.compare(saved->name, Qt::CaseInsensitive) == 0;
+        });
+    if (same != m_presets.end()) {
+        const int row = m_preset->findData(same->name);
+        *same = *saved;
+        m_preset->setItemText(row, saved->name);
+        m_preset->setItemData(row, saved->name);
+    } else {
+        m_presets.push_back(*saved);
+        m_preset->addItem(saved->name, saved->name);
+    }
+    m_base = saved->delivery;
     showPreset();
 }
 
@@ -234,6 +273,7 @@ void VideoExportDialog::followSize()
 
 void VideoExportDialog::showJudder()
 {
+    m_interlaced->setEnabled(offersInterlace(delivery(), m_model.settings));
     const RollTiming timing = deliveryTiming(delivery(), m_model.settings);
     QStringList lines;
     int uneven = 0;
@@ -256,6 +296,7 @@ void VideoExportDialog::followFormat()
     const DeliveryFormatFacts &facts = formatFacts(delivery().format);
     m_quality->setEnabled(facts.rateFactor);
     m_transparent->setEnabled(facts.alpha);
+    showJudder();
 }
 
 Delivery VideoExportDialog::delivery() const
@@ -271,10 +312,11 @@ Delivery VideoExportDialog::delivery() const
     if (!chosen.size.isDvd()) {
         const std::optional<VideoRate> rate = videoRateOfKey(m_rate->currentData().toString());
         // The project's own rate stays unnamed, so that it follows a change of the video format.
-        const bool projectRate =
-            rate == projectVideoRate(m_model.settings) && !m_base.rate;
+        const bool projectRate = rate == projectVideoRate(m_model.settings) && !m_base.rate;
         chosen.rate = projectRate ? std::nullopt : rate;
     }
+    if (offersInterlace(chosen, m_model.settings))
+        chosen.interlaced = m_interlaced->isChecked();
     return chosen;
 }
 

@@ -4,6 +4,7 @@
 #include "output/VideoExport.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,9 +25,13 @@ class VideoExportDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Shows the delivery of the model's project; offers the presets given.
+    // Keeps the delivery shown as a preset of the user's; the preset kept, or none.
+    using SavePreset = std::function<std::optional<DeliveryPreset>(const Delivery &delivery)>;
+
+    // Shows the delivery of the model's project; offers the presets given, and Save as
+    // Preset when it can keep one.
     VideoExportDialog(const CreditsModel &model, QWidget *parent,
-                      std::vector<DeliveryPreset> presets = builtInPresets());
+                      std::vector<DeliveryPreset> presets = builtInPresets(), SavePreset savePreset = {});
 
     // The delivery as the dialog shows it.
     Delivery delivery() const;
@@ -35,18 +40,21 @@ private:
     void showDelivery(const Delivery &delivery);
     void applyPreset();
     void showPreset();
+    void saveAsPreset();
     void followFormat();
     void followSize();
     void showJudder();
 
     const CreditsModel &m_model;
     std::vector<DeliveryPreset> m_presets;
+    SavePreset m_savePreset;
     // The delivery the controls started from: the project's, or the preset last chosen.
     Delivery m_base;
     QComboBox *m_preset;
     QComboBox *m_format;
     QSpinBox *m_quality;
     QCheckBox *m_transparent;
+    QCheckBox *m_interlaced;
     QComboBox *m_size;
     QComboBox *m_rate;
     QLabel *m_judder;

@@ -199,9 +199,11 @@ void MainForm::connectOutputCommands(Printers *printers)
     m_videoCommand = std::make_unique<VideoCommand>(
         model(), m_composer, m_prompter, m_dialogs, m_fileDialog, *m_fileCommands, window,
         [this](const Delivery &delivery) {
-            m_document.changeSettings([&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
-                                      [](const ProjectSettings &) { return deliveryStepText(); });
-        });
+            m_document.changeSettings(
+                [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
+                [](const ProjectSettings &) { return deliveryStepText(); });
+        },
+        m_settingsFile);
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
