@@ -23,8 +23,9 @@ TEST(DeliveryFormats, OfferWhatTheirEncodersCarry)
         EXPECT_EQ(formatOfKey(facts.key.toUpper()), format);
         // The usual extension names the format's usual file.
         const QString name = QStringLiteral("roll.") + facts.extensions.front();
-        if (!facts.sequence)
+        if (!facts.sequence) {
             EXPECT_EQ(fileTypeForName(name, format).value_or(codecFileType(codec)), codecFileType(codec));
+        }
     }
     EXPECT_FALSE(formatOfKey(QStringLiteral("vp9")));
 }

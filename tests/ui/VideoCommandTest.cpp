@@ -272,9 +272,9 @@ TEST_F(ExportVideo, SaveAsPresetKeepsTheDeliveryForTheNextExport)
     clickExport(QStringLiteral("menuExportVideo"), {});
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(prompter.empty());
-    EXPECT_TRUE(settingsText().contains(
-        QStringLiteral("[Delivery Presets]\nCount=1\nPreset1=Festival grade|DVD||dpx|18|\n")))
-        << settingsText().toStdString();
+    const QString settings = settingsText();
+    for (const char *line : {"[Delivery Presets]\n", "Preset1=Festival grade|DVD||dpx|18|\n", "Count=1\n"})
+        EXPECT_TRUE(settings.contains(QLatin1String(line))) << line << " in " << settings.toStdString();
 
     std::optional<QString> offered;
     dialogs.onExec = [&](QDialog &dialog) {

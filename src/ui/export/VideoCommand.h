@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DeliveryPresets.h"
 #include "output/VideoExport.h"
 
 #include <functional>
