@@ -19,6 +19,8 @@ for program in ffmpeg ffprobe "$renderer"; do
   fi
 done
 
+source "$(dirname "$0")/long-roll.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
@@ -26,20 +28,7 @@ export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
 
 # A long roll: 240 role and name lines at 75 pixels a second, PAL 4:3 (3 rows a frame).
 long_project="$work/long.qby"
-{
-  echo '<?xml version="1.0" encoding="iso-8859-1"?>'
-  echo '<QUILLABY version="1"><format>1</format><ratio>1</ratio><background>1</background><direction>1</direction>'
-  echo '<textmodes><textmode id="Role"><font>Arial</font><size>14</size><style>I</style><color>11184810</color>'
-  echo '<alignment>right</alignment><h>0</h><h2>372</h2><linespace>1.3</linespace><layer>middle</layer></textmode>'
-  echo '<textmode id="Name"><font>Arial</font><size>16</size><style>B</style><color>16777215</color>'
-  echo '<alignment>left</alignment><h>372</h><h2>0</h2><linespace>1.3</linespace><layer>middle</layer></textmode></textmodes><textfields>'
-  for i in $(seq 0 239); do
-    v=$((600 + i * 40))
-    echo "<textfield v=\"$v\"><text>Department $((i % 17 + 1)) lead</text><textmode>Role</textmode></textfield>"
-    echo "<textfield v=\"$v\"><text>Crew member number $i</text><textmode>Name</textmode></textfield>"
-  done
-  echo '</textfields><pancontrols><pancontrol v="0"><pause>2</pause><vel>75</vel></pancontrol></pancontrols></QUILLABY>'
-} >"$long_project"
+long_roll_project "$long_project" 240 2 75
 
 info_value() { # PROJECT KEY: a value from the renderer's --info
   "$renderer" --info "$1" 2>/dev/null | sed -n "s/^    \"$2\": *\"\{0,1\}\([0-9./]*\)\"\{0,1\},\{0,1\}$/\1/p"

@@ -6,12 +6,24 @@
 
 namespace quillaby {
 
-// The formats a roll is delivered in as video.
+// The formats a roll is delivered in as video (DeliveryChoices.h tells their facts).
 enum class DeliveryFormat
 {
-    H264,        // H.264 (libx264) in an MP4 file, yuv420p
-    ProRes4444,  // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
-    PngSequence, // one RGBA PNG file per frame
+    H264,         // H.264 (libx264) in an MP4 file, yuv420p
+    ProRes4444,   // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
+    PngSequence,  // one RGBA PNG file per frame
+    Hevc,         // HEVC Main 10 (libx265) in MP4 or QuickTime
+    ProRes422,    // Apple ProRes 422 in QuickTime
+    ProRes422Hq,  // Apple ProRes 422 HQ in QuickTime
+    DnxhrLb,      // Avid DNxHR LB in MXF OP1a or QuickTime
+    DnxhrSq,      // DNxHR SQ
+    DnxhrHq,      // DNxHR HQ
+    DnxhrHqx,     // DNxHR HQX, 10-bit
+    Dnxhr444,     // DNxHR 444, 10-bit
+    Ffv1,         // FFV1 lossless in Matroska
+    TiffSequence, // one 16-bit RGB(A) TIFF file per frame
+    DpxSequence,  // one 10-bit DPX file per frame
+    ExrSequence,  // one OpenEXR file per frame, linear light in half floats
 };
 
 // A frame rate exactly, as a fraction: 30000/1001.
@@ -42,7 +54,7 @@ struct VideoSize
 // planner counts NTSC rates as 29.97 and 23.976, as for the AVI).
 struct VideoRate
 {
-    // "25", "29.97", "23.976", "50" or "59.94".
+    // "25", "29.97", "23.976", "24", "50" or "59.94".
     QString key;
     RateFraction exact;
     double perSecond = 25;
@@ -63,14 +75,19 @@ struct Delivery
     // None: the rate of the project's video format. The DVD frame always keeps that rate.
     std::optional<VideoRate> rate;
     DeliveryFormat format = DeliveryFormat::H264;
-    // H.264: the constant rate factor, lowestCrf (lossless) to highestCrf; lower is better.
+    // H.264 and HEVC: the constant rate factor, lowestCrf (lossless) to highestCrf; lower
+    // is better.
     int crf = defaultCrf;
-    // ProRes and PNG: the page background transparent, everything on it opaque.
+    // Formats with alpha (formatCarriesAlpha): the page background transparent, everything
+    // on it opaque.
     bool transparent = false;
+    // Interlaced, where the size, rate and format offer it (offersInterlace): each frame
+    // woven from two fields sampled half a frame apart.
+    bool interlaced = false;
 
     bool operator==(const Delivery &) const = default;
     // Transparent, and in a format that carries it.
-    bool hasAlpha() const { return transparent && format != DeliveryFormat::H264; }
+    bool hasAlpha() const;
 };
 
 } // namespace quillaby

@@ -8,12 +8,13 @@ namespace quillaby {
 namespace {
 
 const QString allFiles = QStringLiteral("|All Files (*.*)|*.*");
+const QString movies = QStringLiteral("|QuickTime Movies (*.mov)|*.mov");
 const QString pictureFilter = QStringLiteral("Picture Files (*.bmp;*.gif;*.jpg;*ico)|*.bmp;*.gif;*.jpg;*ico");
 
 // In the order of FileKind.
-const std::array<FileKindTexts, 10> &kinds()
+const std::array<FileKindTexts, 16> &kinds()
 {
-    static const std::array<FileKindTexts, 10> table{{
+    static const std::array<FileKindTexts, 16> table{{
         {QStringLiteral("Name of QUILLABY File"), QStringLiteral("QUILLABY Files (*.qby)|*.qby") + allFiles,
          QStringLiteral("qby"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".qby")},
         {QString(), pictureFilter + allFiles, QString(), NameFixing::AsChosen, QString()},
@@ -36,6 +37,19 @@ const std::array<FileKindTexts, 10> &kinds()
          QStringLiteral("mov"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".mov")},
         {QStringLiteral("Name of Video File"), QStringLiteral("PNG Pictures (*.png)|*.png") + allFiles,
          QStringLiteral("png"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".png")},
+        {QStringLiteral("Name of Video File"), QStringLiteral("MP4 Videos (*.mp4)|*.mp4") + movies + allFiles,
+         QStringLiteral("mp4"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".mp4")},
+        {QStringLiteral("Name of Video File"), QStringLiteral("MXF Files (*.mxf)|*.mxf") + movies + allFiles,
+         QStringLiteral("mxf"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".mxf")},
+        {QStringLiteral("Name of Video File"), QStringLiteral("Matroska Videos (*.mkv)|*.mkv") + allFiles,
+         QStringLiteral("mkv"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".mkv")},
+        {QStringLiteral("Name of Video File"),
+         QStringLiteral("TIFF Pictures (*.tif;*.tiff)|*.tif;*.tiff") + allFiles, QStringLiteral("tif"),
+         NameFixing::SuffixUnderFirstFilter, QStringLiteral(".tif")},
+        {QStringLiteral("Name of Video File"), QStringLiteral("DPX Pictures (*.dpx)|*.dpx") + allFiles,
+         QStringLiteral("dpx"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".dpx")},
+        {QStringLiteral("Name of Video File"), QStringLiteral("OpenEXR Pictures (*.exr)|*.exr") + allFiles,
+         QStringLiteral("exr"), NameFixing::SuffixUnderFirstFilter, QStringLiteral(".exr")},
     }};
     return table;
 }

@@ -17,6 +17,12 @@ enum class FileKind
     Mp4Video,
     QuickTimeVideo,
     PngPictures,
+    HevcVideo, // MP4, or QuickTime by the second filter
+    MxfVideo,  // MXF, or QuickTime by the second filter
+    MatroskaVideo,
+    TiffPictures,
+    DpxPictures,
+    ExrPictures,
 };
 
 // How the name chosen in a save dialog becomes the name written.

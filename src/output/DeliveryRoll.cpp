@@ -56,7 +56,7 @@ SafeAreas viewSafeAreas(const ProjectSettings &settings)
 
 RollFormat rollFormatOf(const Delivery &delivery, const ProjectSettings &settings)
 {
-    return {frameSizeOf(delivery.size, settings), deliveryRate(delivery, settings).perSecond};
+    return {frameSizeOf(delivery.size, settings), plannedRate(delivery, settings)};
 }
 
 ModelBackground backgroundOf(const Delivery &delivery)
@@ -79,6 +79,7 @@ std::shared_ptr<const DeliveryRoll> deliveryRollOf(const CreditsModel &model, in
 {
     auto roll = std::make_shared<DeliveryRoll>();
     const Delivery delivery = deliveryOf(model.settings);
+    // An interlaced delivery is shown frame by frame, each frame one position of the roll.
     const RollFormat format = rollFormatOf(delivery, model.settings);
     const VideoRate rate = deliveryRate(delivery, model.settings);
     roll->model = model;
@@ -89,7 +90,7 @@ std::shared_ptr<const DeliveryRoll> deliveryRollOf(const CreditsModel &model, in
     roll->displayAspect = displayAspectOf(delivery, model.settings);
     NoPlanningProgress progress;
     roll->positions =
-        planOutputRows(model, prompter, format.frameSize, format.frameRate, modelHeight, progress);
+        planOutputRows(model, prompter, format.frameSize, rate.perSecond, modelHeight, progress);
     return roll;
 }
 

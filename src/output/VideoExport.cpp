@@ -2,8 +2,10 @@
 
 #include "DeliveryRoll.h"
 #include "VideoGeometry.h"
+#include "VideoTarget.h"
 
 #include "model/DeliveryChoices.h"
+#include "platform/VideoCodecs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -66,11 +68,21 @@ VideoExport::VideoExport(const CreditsModel &model, Composer &composer, Prompter
 
 ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 {
-    const VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
+    VideoStreamFormat format = videoFormatFor(m_model.settings, m_delivery);
+    format.fileType = fileTypeForName(target, m_delivery.format);
     const bool earlierFile = QFileInfo::exists(firstFileOf(target, format.codec));
     VideoWriter writer;
     VideoFrameOutput output(writer, target, format, m_prompter);
-    ExportResult result = m_roll.run(output, progress);
+    ExportResult result;
+    if (isInterlaced(m_delivery, m_model.settings)) {
+        // Planned at the field rate: two positions a frame.
+        FieldWeaver weaver(output, fieldOrderOf(m_delivery, m_model.settings));
+        result = m_roll.run(weaver, progress);
+        if (!weaver.finish() && result.outcome == ExportOutcome::Completed)
+            result.outcome = ExportOutcome::Failed;
+    } else {
+        result = m_roll.run(output, progress);
+    }
     QString failure = output.failure();
     if (result.outcome != ExportOutcome::Completed) {
         writer.discard();
@@ -95,7 +107,7 @@ ExportResult VideoExport::run(const QString &target, ExportProgress &progress)
 
 QString firstFileOf(const QString &target, VideoCodec codec)
 {
-    return codec == VideoCodec::PngSequence ? pngSequenceFileName(target, 1) : target;
+    return isPictureSequence(codec) ? pngSequenceFileName(target, 1) : target;
 }
 
 QString videoNotMadeMessage(const QString &name, const QString &reason)

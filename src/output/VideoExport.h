@@ -13,7 +13,8 @@
 
 namespace quillaby {
 
-// A roll as H.264, ProRes 4444 or a PNG sequence, as a delivery says (VideoGeometry.h):
+// A roll in the format a delivery says (VideoGeometry.h), in the file its name asks for
+// where the format offers a choice (VideoTarget.h):
 // the page composed at the delivery's own frame size (the DVD frame too), the roll
 // planned in its output rows at its rate (RollExport), written through the FFmpeg
 // libraries. Without transparency the frames show the AVI background picture as the
@@ -26,8 +27,8 @@ class VideoExport
 public:
     VideoExport(const CreditsModel &model, Composer &composer, Prompter &prompter, const Delivery &delivery);
 
-    // target: the file, or for a PNG sequence the pattern of the frame names
-    // (pngSequencePattern).
+    // target: the file, or for a picture sequence the pattern of the frame names
+    // (sequencePattern).
     ExportResult run(const QString &target, ExportProgress &progress);
 
     void cancel() { m_roll.cancel(); }

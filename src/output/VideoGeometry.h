@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldWeaver.h"
+
 #include "model/Delivery.h"
 #include "model/ProjectSettings.h"
 #include "motion/RollSpeed.h"
@@ -27,6 +29,10 @@ RollTiming deliveryTiming(const Delivery &delivery, const ProjectSettings &setti
 
 // The frames of a delivery in words: "1920 × 1080 at 25 fps", "720 × 576 at 25 fps".
 QString deliveryFramesText(const Delivery &delivery, const ProjectSettings &settings);
+
+// The field shown first of an interlaced delivery: the lower one for the NTSC DVD frame,
+// the upper one otherwise.
+FieldOrder fieldOrderOf(const Delivery &delivery, const ProjectSettings &settings);
 
 // The encoder of a delivery's format.
 VideoCodec encoderCodecOf(DeliveryFormat format);

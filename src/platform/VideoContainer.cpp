@@ -14,9 +14,23 @@ namespace quillaby {
 
 namespace {
 
-const char *containerName(VideoCodec codec)
+const char *containerName(VideoFileType type)
 {
-    return codec == VideoCodec::H264 ? "mp4" : "mov";
+    switch (type) {
+    case VideoFileType::QuickTime:
+        return "mov";
+    case VideoFileType::Mxf:
+        return "mxf";
+    case VideoFileType::Matroska:
+        return "matroska";
+    default:
+        return "mp4";
+    }
+}
+
+bool isQuickTimeFamily(VideoFileType type)
+{
+    return type == VideoFileType::Mp4 || type == VideoFileType::QuickTime;
 }
 
 } // namespace
@@ -33,12 +47,13 @@ bool VideoContainer::isOpen() const
     return m_format && m_format->pb;
 }
 
-std::optional<QString> VideoContainer::create(const QString &path, VideoCodec codec)
+std::optional<QString> VideoContainer::create(const QString &path, VideoFileType type)
 {
     m_path = path;
+    m_type = type;
     const QByteArray url = "file:" + QFile::encodeName(path);
     const int result =
-        avformat_alloc_output_context2(&m_format, nullptr, containerName(codec), url.constData());
+        avformat_alloc_output_context2(&m_format, nullptr, containerName(type), url.constData());
     if (result < 0 || !m_format)
         return ffmpegErrorText(result < 0 ? result : AVERROR(ENOMEM));
     return std::nullopt;
@@ -62,13 +77,18 @@ std::optional<QString> VideoContainer::start(const AVCodecContext *encoder, cons
     m_stream->avg_frame_rate = encoder->framerate;
     m_stream->r_frame_rate = encoder->framerate;
     m_stream->sample_aspect_ratio = encoder->sample_aspect_ratio;
+    // HEVC as Apple's players and editors want it: the parameter sets in the sample
+    // description (hvc1), not in the stream (hev1).
+    if (format.codec == VideoCodec::Hevc && isQuickTimeFamily(m_type))
+        m_stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
 
     if (const int result = avio_open(&m_format->pb, m_format->url, AVIO_FLAG_WRITE); result < 0)
         return ffmpegErrorText(result);
     AVDictionary *options = nullptr;
     // MP4: the index before the frames, so that players start before the whole file is there.
-    // QuickTime: the colour tags in the file too, not only in the ProRes frames.
-    av_dict_set(&options, "movflags", format.codec == VideoCodec::H264 ? "+faststart" : "+write_colr", 0);
+    // QuickTime: the colour tags in the file too, not only in the frames.
+    if (isQuickTimeFamily(m_type))
+        av_dict_set(&options, "movflags", m_type == VideoFileType::Mp4 ? "+faststart" : "+write_colr", 0);
     const int result = avformat_write_header(m_format, &options);
     av_dict_free(&options);
     if (result < 0) {

@@ -13,7 +13,7 @@ struct AVStream;
 
 namespace quillaby {
 
-// An MP4 or QuickTime file with one video stream, written by libavformat: the header
+// An MP4, QuickTime, MXF (OP1a) or Matroska file with one video stream, written by libavformat: the header
 // once the encoder is ready, then the packets, then the index (the trailer).
 //
 // The path is handed to the libraries as a plain file ("file:" + path), so that no part
@@ -26,8 +26,8 @@ public:
     VideoContainer(const VideoContainer &) = delete;
     VideoContainer &operator=(const VideoContainer &) = delete;
 
-    // Prepares a file of the kind the codec goes in (MP4 for H.264, QuickTime for ProRes).
-    [[nodiscard]] std::optional<QString> create(const QString &path, VideoCodec codec);
+    // Prepares a file of the type.
+    [[nodiscard]] std::optional<QString> create(const QString &path, VideoFileType type);
     // Whether the encoder must give its headers apart from the packets.
     bool wantsGlobalHeader() const;
     // Creates the file and writes its header for the stream the encoder makes.
@@ -47,6 +47,7 @@ private:
     void closeFile();
 
     QString m_path;
+    VideoFileType m_type = VideoFileType::Mp4;
     AVFormatContext *m_format = nullptr;
     AVStream *m_stream = nullptr;
     int m_encoderTimeBaseNumerator = 1;

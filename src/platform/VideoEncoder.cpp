@@ -1,41 +1,22 @@
 #include "VideoEncoder.h"
 
+#include "LinearLight.h"
+#include "VideoCodecs.h"
+#include "WideSamples.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 namespace quillaby {
 
 namespace {
-
-const char *encoderName(VideoCodec codec)
-{
-    switch (codec) {
-    case VideoCodec::ProRes4444:
-        return "prores_ks";
-    case VideoCodec::PngSequence:
-        return "png";
-    default:
-        return "libx264";
-    }
-}
-
-AVPixelFormat encoderPixelFormat(VideoCodec codec)
-{
-    switch (codec) {
-    case VideoCodec::ProRes4444:
-        return AV_PIX_FMT_YUVA444P10LE;
-    case VideoCodec::PngSequence:
-        return AV_PIX_FMT_RGBA;
-    default:
-        return AV_PIX_FMT_YUV420P;
-    }
-}
 
 // How the colours of the YUV formats are meant: BT.601 for standard definition (the
 // primaries of 625-line video for 576 lines and more, of 525-line video below), BT.709
@@ -57,9 +38,44 @@ ColourTags colourTagsFor(int height)
     return {AVCOL_PRI_SMPTE170M, AVCOL_TRC_SMPTE170M, AVCOL_SPC_SMPTE170M, SWS_CS_SMPTE170M};
 }
 
-bool isYuv(VideoCodec codec)
+AVPixelFormat encoderPixelFormat(const VideoStreamFormat &format)
 {
-    return codec != VideoCodec::PngSequence;
+    const VideoCodecTraits &traits = codecTraits(format.codec);
+    return static_cast<AVPixelFormat>(format.alpha ? traits.alphaPixelFormat : traits.opaquePixelFormat);
+}
+
+// The RGB picture sequences are filled here rather than by swscale, which widens 8-bit
+// samples by a shift (WideSamples.h) and knows no transfer curves (LinearLight.h).
+bool convertsItself(VideoCodec codec)
+{
+    return codec == VideoCodec::ExrSequence || codec == VideoCodec::TiffSequence ||
+           codec == VideoCodec::DpxSequence;
+}
+
+bool isYuv(AVPixelFormat format)
+{
+    const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(format);
+    return descriptor && !(descriptor->flags & AV_PIX_FMT_FLAG_RGB);
+}
+
+// The colours of the frames as the stream states them: YUV with the matrix and range of
+// video; lossless RGB archive copies with the primaries and curve of the same video and an
+// RGB matrix. Picture files state nothing (PNG, TIFF and DPX as they always have; EXR is
+// linear by definition).
+void tagColours(AVCodecContext *context, const VideoStreamFormat &format)
+{
+    const ColourTags tags = colourTagsFor(format.height);
+    if (isYuv(context->pix_fmt)) {
+        context->color_primaries = tags.primaries;
+        context->color_trc = tags.transfer;
+        context->colorspace = tags.matrix;
+        context->color_range = AVCOL_RANGE_MPEG;
+    } else if (format.codec == VideoCodec::Ffv1) {
+        context->color_primaries = tags.primaries;
+        context->color_trc = tags.transfer;
+        context->colorspace = AVCOL_SPC_RGB;
+        context->color_range = AVCOL_RANGE_JPEG;
+    }
 }
 
 void setOption(AVCodecContext *context, const char *name, const QByteArray &value)
@@ -81,46 +97,78 @@ bool holdsFewFrames(const VideoStreamFormat &format)
     return qint64{format.width} * format.height > qint64{1920} * 1080;
 }
 
-void configure(AVCodecContext *context, const VideoStreamFormat &format, bool globalHeader)
+void configureCodec(AVCodecContext *context, const VideoStreamFormat &format)
 {
-    context->width = format.width;
-    context->height = format.height;
-    context->pix_fmt = encoderPixelFormat(format.codec);
-    context->time_base = AVRational{format.frameRate.denominator, format.frameRate.numerator};
-    context->framerate = AVRational{format.frameRate.numerator, format.frameRate.denominator};
-    context->sample_aspect_ratio = AVRational{format.pixelAspect.numerator, format.pixelAspect.denominator};
-    context->field_order = AV_FIELD_PROGRESSIVE;
-    if (isYuv(format.codec)) {
-        const ColourTags tags = colourTagsFor(format.height);
-        context->color_primaries = tags.primaries;
-        context->color_trc = tags.transfer;
-        context->colorspace = tags.matrix;
-        context->color_range = AVCOL_RANGE_MPEG;
-    }
-    if (globalHeader)
-        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // As many threads as the machine has cores (the libraries' default is one).
-    context->thread_count = 0;
+    const VideoCodecTraits &traits = codecTraits(format.codec);
+    if (traits.profile)
+        setOption(context, "profile", traits.profile);
+    if (traits.rateFactor)
+        setOption(context, "crf", QByteArray::number(format.crf));
+    if (traits.intraOnly)
+        context->gop_size = 1;
+    // Frames side by side, each on a core of its own: the frame handed over is encoded
+    // while the next one is composed. Its packet comes out some frames later.
+    context->thread_type = traits.frameThreads ? FF_THREAD_FRAME : FF_THREAD_SLICE;
 
     switch (format.codec) {
     case VideoCodec::H264:
-        setOption(context, "crf", QByteArray::number(format.crf));
+        if (format.topFieldFirst)
+            setOption(context, "x264-params", *format.topFieldFirst ? "tff=1" : "bff=1");
         if (holdsFewFrames(format)) {
             context->thread_count = 1;
             setOption(context, "x264-params", "rc-lookahead=2:bframes=2:b-pyramid=none:ref=2");
         }
         break;
+    case VideoCodec::Hevc:
+        // x265 writes its progress lines to stderr itself.
+        setOption(context, "x265-params", "log-level=error");
+        break;
     case VideoCodec::ProRes4444:
-        setOption(context, "profile", "4444");
+    case VideoCodec::ProRes422:
+    case VideoCodec::ProRes422Hq:
         setOption(context, "vendor", "apl0");
-        // Slices in parallel, frames in order: each packet comes out with its frame.
-        context->thread_type = FF_THREAD_SLICE;
         break;
     case VideoCodec::PngSequence:
         setOption(context, "pred", "paeth");
         context->thread_count = 1;
         break;
+    case VideoCodec::Ffv1:
+        // Version 3 with a checksum on every slice: damage stays in its slice and is found.
+        context->level = 3;
+        setOption(context, "slicecrc", "1");
+        break;
+    case VideoCodec::TiffSequence:
+        setOption(context, "compression_algo", "deflate");
+        break;
+    case VideoCodec::ExrSequence:
+        setOption(context, "format", "half");
+        setOption(context, "compression", "zip16");
+        break;
+    default:
+        break;
     }
+}
+
+void configure(AVCodecContext *context, const VideoStreamFormat &format, bool globalHeader)
+{
+    context->width = format.width;
+    context->height = format.height;
+    context->pix_fmt = encoderPixelFormat(format);
+    context->time_base = AVRational{format.frameRate.denominator, format.frameRate.numerator};
+    context->framerate = AVRational{format.frameRate.numerator, format.frameRate.denominator};
+    context->sample_aspect_ratio = AVRational{format.pixelAspect.numerator, format.pixelAspect.denominator};
+    context->field_order = !format.topFieldFirst   ? AV_FIELD_PROGRESSIVE
+                           : *format.topFieldFirst ? AV_FIELD_TT
+                                                   : AV_FIELD_BB;
+    // Interlaced frames are coded field by field.
+    if (format.topFieldFirst)
+        context->flags |= AV_CODEC_FLAG_INTERLACED_DCT | AV_CODEC_FLAG_INTERLACED_ME;
+    tagColours(context, format);
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // As many threads as the machine has cores (the libraries' default is one).
+    context->thread_count = 0;
+    configureCodec(context, format);
 }
 
 } // namespace
@@ -145,7 +193,9 @@ std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool 
     // Failures come back as values; the libraries' own log lines would only clutter stderr.
     av_log_set_level(AV_LOG_QUIET);
     m_format = format;
-    const char *name = encoderName(format.codec);
+    const char *name = codecTraits(format.codec).encoder;
+    if (format.alpha && !codecCarriesAlpha(format.codec))
+        return QStringLiteral("The %1 encoder has no alpha channel.").arg(QLatin1String(name));
     const AVCodec *codec = avcodec_find_encoder_by_name(name);
     if (!codec)
         return QStringLiteral("The FFmpeg libraries have no %1 encoder.").arg(QLatin1String(name));
@@ -168,20 +218,29 @@ std::optional<QString> VideoEncoder::open(const VideoStreamFormat &format, bool 
     m_frame->colorspace = m_context->colorspace;
     m_frame->color_range = m_context->color_range;
     m_frame->sample_aspect_ratio = m_context->sample_aspect_ratio;
+    m_frame->interlaced_frame = format.topFieldFirst.has_value();
+    m_frame->top_field_first = format.topFieldFirst.value_or(false);
     if (const int result = av_frame_get_buffer(m_frame, 0); result < 0)
         return ffmpegErrorText(result);
+    if (convertsItself(format.codec))
+        return std::nullopt;
     // 4:2:0 chroma as the average of each 2 × 2 block: on text over a coloured background
     // this comes back closest to the frame given.
     m_scaler = sws_getContext(format.width, format.height, AV_PIX_FMT_BGRA, format.width, format.height,
                               m_context->pix_fmt, SWS_AREA | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return QStringLiteral("No conversion of the frames to the encoder's pixel format.");
-    if (isYuv(format.codec)) {
+    if (isYuv(m_context->pix_fmt)) {
         const int *matrix = sws_getCoefficients(colourTagsFor(format.height).scalerMatrix);
         // From full-range RGB to limited-range YUV.
         sws_setColorspaceDetails(m_scaler, matrix, 1, matrix, 0, 0, 1 << 16, 1 << 16);
     }
     return std::nullopt;
+}
+
+bool VideoEncoder::intraOnly() const
+{
+    return codecTraits(m_format.codec).intraOnly;
 }
 
 std::optional<QString> VideoEncoder::convert(const QImage &frame)
@@ -200,9 +259,22 @@ std::optional<QString> VideoEncoder::convert(const QImage &frame)
     // The encoder may still hold the buffers of the frame before.
     if (const int result = av_frame_make_writable(m_frame); result < 0)
         return ffmpegErrorText(result);
-    const uint8_t *const source[] = {pixels.constBits()};
-    const int sourceStride[] = {static_cast<int>(pixels.bytesPerLine())};
-    sws_scale(m_scaler, source, sourceStride, 0, pixels.height(), m_frame->data, m_frame->linesize);
+    switch (m_format.codec) {
+    case VideoCodec::ExrSequence:
+        writeLinearLight(pixels, m_frame->data, m_frame->linesize, m_format.alpha);
+        break;
+    case VideoCodec::TiffSequence:
+        writeSixteenBitRgb(pixels, m_frame->data[0], m_frame->linesize[0], m_format.alpha);
+        break;
+    case VideoCodec::DpxSequence:
+        writeTenBitPlanes(pixels, m_frame->data, m_frame->linesize);
+        break;
+    default: {
+        const uint8_t *const source[] = {pixels.constBits()};
+        const int sourceStride[] = {static_cast<int>(pixels.bytesPerLine())};
+        sws_scale(m_scaler, source, sourceStride, 0, pixels.height(), m_frame->data, m_frame->linesize);
+    }
+    }
     m_converted = true;
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ struct SwsContext;
 
 namespace quillaby {
 
-// One encoder of the FFmpeg libraries (libx264, prores_ks or png) fed with Qt images:
+// One encoder of the FFmpeg libraries (VideoCodecs.h) fed with Qt images:
 // each frame is converted (swscale) into the encoder's pixel format and colours, and
 // every packet the encoder gives goes to a sink in the order of decoding.
 class VideoEncoder
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::optional<QString> open(const VideoStreamFormat &format, bool globalHeader);
     const AVCodecContext *context() const { return m_context; }
     // True when every packet decodes on its own, so that a repeated frame may repeat its packet.
-    bool intraOnly() const { return m_format.codec != VideoCodec::H264; }
+    bool intraOnly() const;
 
     // Encodes the frame with index `index` (its time in frames); sameAsBefore reuses the
     // converted pixels of the frame before.

@@ -2,11 +2,14 @@
 
 #include "AtomicFile.h"
 #include "PendingFile.h"
+#include "VideoCodecs.h"
 #include "VideoContainer.h"
 #include "VideoEncoder.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <map>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -33,6 +36,11 @@ QString pngSequenceFileName(const QString &pattern, int number)
 }
 
 // Where the encoded frames go. The encoder and the frame count are common to both kinds.
+//
+// A frame that repeats the one before costs an encoder whose packets stand alone nothing:
+// the packet of the frame before is written once more at the next time. An encoder that
+// works on several frames at once gives that packet only some frames later; the repeats
+// wait for it and follow it into the file.
 class VideoWriter::Target
 {
 public:
@@ -43,11 +51,10 @@ public:
         if (m_failed)
             return QStringLiteral("The video takes no more frames after a failure.");
         std::optional<QString> failure;
-        if (sameAsBefore && m_encoder.intraOnly() && m_lastPacket)
-            failure = repeatLastPacket();
+        if (sameAsBefore && m_encoder.intraOnly() && m_lastEncoded)
+            failure = repeatLastEncoded();
         else
-            failure = m_encoder.encode(frame, m_frames, sameAsBefore,
-                                       [this](AVPacket *packet) { return store(packet); });
+            failure = encode(frame, sameAsBefore);
         m_failed = failure.has_value();
         if (!m_failed)
             ++m_frames;
@@ -63,39 +70,73 @@ protected:
     // Writes one packet of the stream.
     virtual std::optional<QString> write(AVPacket *packet) = 0;
 
-    // Keeps a copy of each packet of an encoder whose packets stand alone, for repeats.
-    std::optional<QString> store(AVPacket *packet)
-    {
-        if (m_encoder.intraOnly()) {
-            m_lastPacket.reset(av_packet_clone(packet));
-            if (!m_lastPacket)
-                return ffmpegErrorText(AVERROR(ENOMEM));
-        }
-        return write(packet);
-    }
-
     // The frames the encoder took are written, also after a failed frame; a failure here
     // counts only when none came before.
     std::optional<QString> drainEncoder()
     {
-        std::optional<QString> failure = m_encoder.finish([this](AVPacket *packet) { return write(packet); });
+        std::optional<QString> failure = m_encoder.finish([this](AVPacket *packet) { return store(packet); });
         return m_failed ? std::nullopt : failure;
     }
 
     VideoEncoder m_encoder;
 
 private:
-    // The frame before, once more: its packet at the next time.
-    std::optional<QString> repeatLastPacket()
+    std::optional<QString> encode(const QImage &frame, bool sameAsBefore)
+    {
+        const long long index = m_frames;
+        std::optional<QString> failure =
+            m_encoder.encode(frame, index, sameAsBefore, [this](AVPacket *packet) { return store(packet); });
+        m_lastEncoded = index;
+        return failure;
+    }
+
+    std::optional<QString> repeatLastEncoded()
+    {
+        if (m_lastWritten == m_lastEncoded)
+            return writeRepeat(m_frames);
+        ++m_waitingRepeats[*m_lastEncoded];
+        return std::nullopt;
+    }
+
+    // Writes a packet of the encoder, then the repeats that waited for it. Keeps a copy of
+    // each packet of an encoder whose packets stand alone, for the repeats to come.
+    std::optional<QString> store(AVPacket *packet)
+    {
+        const long long time = packet->pts;
+        if (m_encoder.intraOnly()) {
+            m_lastPacket.reset(av_packet_clone(packet));
+            if (!m_lastPacket)
+                return ffmpegErrorText(AVERROR(ENOMEM));
+        }
+        if (std::optional<QString> failure = write(packet))
+            return failure;
+        m_lastWritten = time;
+        const auto waiting = m_waitingRepeats.find(time);
+        if (waiting == m_waitingRepeats.end())
+            return std::nullopt;
+        const int repeats = waiting->second;
+        m_waitingRepeats.erase(waiting);
+        for (int i = 1; i <= repeats; ++i) {
+            if (std::optional<QString> failure = writeRepeat(time + i))
+                return failure;
+        }
+        return std::nullopt;
+    }
+
+    // The last packet written, once more at the given time.
+    std::optional<QString> writeRepeat(long long time)
     {
         const PacketCopy packet(av_packet_clone(m_lastPacket.get()));
         if (!packet)
             return ffmpegErrorText(AVERROR(ENOMEM));
-        packet->pts = packet->dts = m_frames;
+        packet->pts = packet->dts = time;
         return write(packet.get());
     }
 
     PacketCopy m_lastPacket;
+    std::optional<long long> m_lastEncoded;    // the time of the last frame given to the encoder
+    std::optional<long long> m_lastWritten;    // the time of the last packet of the encoder written
+    std::map<long long, int> m_waitingRepeats; // by the time of the frame they repeat
     int m_frames = 0;
     bool m_failed = false;
 };
@@ -109,7 +150,7 @@ public:
     {
         if (std::optional<QString> failure = m_file.create())
             return failure;
-        if (std::optional<QString> failure = m_container.create(m_file.temporaryPath(), format.codec))
+        if (std::optional<QString> failure = m_container.create(m_file.temporaryPath(), fileTypeOf(format)))
             return failure;
         if (std::optional<QString> failure = m_encoder.open(format, m_container.wantsGlobalHeader()))
             return failure;
@@ -145,6 +186,8 @@ private:
     VideoContainer m_container;
 };
 
+// Every picture sequence (PNG, TIFF, DPX, EXR): one file a packet, written into a
+// folder of its own beside the frames and moved into place once all are complete.
 class VideoWriter::PngTarget : public Target
 {
 public:
@@ -220,7 +263,10 @@ std::optional<QString> VideoWriter::open(const QString &path, const VideoStreamF
 {
     if (format.alpha && format.codec == VideoCodec::H264)
         return QStringLiteral("H.264 video has no alpha channel.");
-    if (format.codec == VideoCodec::PngSequence) {
+    if (!fileTypeFits(format.codec, fileTypeOf(format)))
+        return QStringLiteral("The %1 encoder's frames do not go in a file of this type.")
+            .arg(QLatin1String(codecTraits(format.codec).encoder));
+    if (isPictureSequence(format.codec)) {
         auto target = std::make_unique<PngTarget>(path);
         std::optional<QString> failure = target->open(format);
         m_target = std::move(target);

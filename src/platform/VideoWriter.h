@@ -8,11 +8,34 @@
 
 namespace quillaby {
 
+// The encodings the writer makes; VideoCodecs.h tells each one's encoder, pixels and files.
 enum class VideoCodec
 {
-    H264,        // H.264 (libx264) in an MP4 file, yuv420p
-    ProRes4444,  // Apple ProRes 4444 (prores_ks) in a QuickTime file, yuva444p10le
-    PngSequence, // one RGBA PNG file per frame
+    H264,         // H.264 High (libx264), yuv420p, in MP4
+    ProRes4444,   // Apple ProRes 4444 (prores_ks), yuva444p10le, in QuickTime
+    PngSequence,  // one 8-bit RGBA PNG file per frame
+    Hevc,         // HEVC Main 10 (libx265), yuv420p10le, in MP4 or QuickTime tagged hvc1
+    ProRes422,    // Apple ProRes 422, yuv422p10le, in QuickTime
+    ProRes422Hq,  // Apple ProRes 422 HQ, yuv422p10le, in QuickTime
+    DnxhrLb,      // Avid DNxHR LB (dnxhd), yuv422p, in MXF OP1a or QuickTime
+    DnxhrSq,      // DNxHR SQ, yuv422p
+    DnxhrHq,      // DNxHR HQ, yuv422p
+    DnxhrHqx,     // DNxHR HQX, yuv422p10le
+    Dnxhr444,     // DNxHR 444, yuv444p10le
+    Ffv1,         // FFV1 version 3, lossless RGB(A), in Matroska
+    TiffSequence, // one 16-bit RGB(A) TIFF file per frame
+    DpxSequence,  // one 10-bit RGB DPX file per frame
+    ExrSequence,  // one OpenEXR file per frame: linear light, half floats, premultiplied alpha
+};
+
+// The kind of file the packets go in.
+enum class VideoFileType
+{
+    Mp4,
+    QuickTime,
+    Mxf, // OP1a
+    Matroska,
+    Pictures, // one file per frame
 };
 
 // A fraction such as a frame rate (30000/1001) or the shape of a pixel (16/15).
@@ -32,18 +55,23 @@ struct VideoStreamFormat
     VideoFraction frameRate{25, 1};
     // The sample aspect ratio: the width of a pixel over its height, as players show it.
     VideoFraction pixelAspect{1, 1};
-    // H.264 only: the constant rate factor, 0 (lossless) to 51; lower is better.
+    // H.264 and HEVC only: the constant rate factor, 0 (lossless) to 51; lower is better.
     int crf = 18;
-    // ProRes and PNG: the frames' alpha goes into the file. Without it every pixel is opaque.
+    // Formats with an alpha channel (codecCarriesAlpha): the frames' alpha goes into the
+    // file. Without it every pixel is opaque.
     bool alpha = false;
+    // None: the codec's usual file (codecFileType).
+    std::optional<VideoFileType> fileType;
+    // Interlaced frames (H.264 and ProRes): which field comes first in time. None: progressive.
+    std::optional<bool> topFieldFirst;
 };
 
 // Writes video through the FFmpeg libraries, frame by frame. The frames are progressive,
 // tagged with the colours of standard-definition video (BT.601; BT.709 from 720 lines
-// up) in limited range. H.264 goes into an MP4 file with its index at the front
-// (faststart), ProRes 4444 into a QuickTime file.
+// up), YUV in limited range. MP4 files get their index at the front (faststart);
+// QuickTime, MXF and Matroska files carry the colour tags beside the stream's own.
 //
-// A PNG sequence is a set of files, one for each frame: the path is a pattern in which
+// A picture sequence is a set of files, one for each frame: the path is a pattern in which
 // "%05d" stands for the frame number from 1 (00001, 00002, ...); nothing else in it is
 // special; its folder is made when missing.
 //
@@ -89,7 +117,7 @@ private:
     std::unique_ptr<Target> m_target;
 };
 
-// The name of frame `number` of a PNG sequence: the pattern with "%05d" replaced by
+// The name of frame `number` of a picture sequence (PNG, TIFF, DPX, EXR): the pattern with "%05d" replaced by
 // the number in five digits or more.
 QString pngSequenceFileName(const QString &pattern, int number);
 

@@ -125,6 +125,7 @@ void readDelivery(const XmlElement &root, ProjectSettings &settings)
     if (crf >= Delivery::lowestCrf && crf <= Delivery::highestCrf)
         delivery.crf = crf;
     delivery.transparent = hasChild(element, QStringLiteral("transparent"));
+    delivery.interlaced = hasChild(element, QStringLiteral("interlaced"));
     settings.delivery = delivery;
 }
 

@@ -138,6 +138,8 @@ void appendDelivery(XmlElement &root, const std::optional<Delivery> &delivery)
     appendInteger(element, QStringLiteral("crf"), delivery->crf);
     if (delivery->transparent)
         element.appendChild(QStringLiteral("transparent"));
+    if (delivery->interlaced)
+        element.appendChild(QStringLiteral("interlaced"));
 }
 
 void appendSettings(XmlElement &root, const ProjectSettings &settings)

@@ -68,4 +68,16 @@ QString settingsNotWrittenMessage(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
+QString SettingsFile::readIn(const QString &otherSection, const QString &key,
+                             const QString &defaultValue) const
+{
+    return m_file.read(otherSection, key, defaultValue);
+}
+
+bool SettingsFile::writeIn(const QString &otherSection, const QString &key, const QString &value,
+                           const QString &defaultValue)
+{
+    return m_file.write(otherSection, key, value, defaultValue);
+}
+
 } // namespace quillaby

@@ -48,6 +48,12 @@ public:
         m_report = std::move(report);
     }
 
+    // The same on a section of its own, for what the program keeps beside its settings
+    // (the user's delivery presets). Writing returns false when the file could not be written.
+    QString readIn(const QString &otherSection, const QString &key, const QString &defaultValue) const;
+    [[nodiscard]] bool writeIn(const QString &otherSection, const QString &key, const QString &value,
+                               const QString &defaultValue);
+
 private:
     explicit SettingsFile(IniFile file) : m_file(std::move(file)) {}
 

@@ -5,6 +5,7 @@
 #include "OutputFolderTest.h"
 #include "RecordingPrompter.h"
 #include "VideoTools.h"
+#include "model/DeliveryChoices.h"
 #include "platform/VideoWriter.h"
 
 #include <QDir>
@@ -229,3 +230,73 @@ TEST_F(VideoExportTest, TransparentFramesLeaveTheAviBackgroundPictureOut)
 }
 
 } // namespace
+
+namespace {
+
+// The first row from `parity` on (0: the upper field's rows, 1: the lower field's) in which
+// the column shows the orange bar (no blue), or -1.
+int barTopInField(const QByteArray &bgr, int frame, QSize size, int column, int parity)
+{
+    const qsizetype frameBytes = qsizetype{size.width()} * size.height() * 3;
+    for (int y = parity; y < size.height(); y += 2) {
+        const qsizetype at = frameBytes * frame + (qsizetype{y} * size.width() + column) * 3;
+        if (static_cast<unsigned char>(bgr.at(at)) < 64)
+            return y;
+    }
+    return -1;
+}
+
+} // namespace
+
+// 1080i25: planned at 50 fields a second, 15 output rows a field. Each frame's lower field
+// shows the page 15 rows on from its upper field: half the 30 rows a frame moves.
+TEST_F(VideoExportTest, InterlacedFramesHoldTwoFieldsHalfAFramesMovementApart)
+{
+    CreditsModel model = creditsRoll({{100, 0, 0, 400, 0}}, VideoFormat::Pal, AspectRatio::FourThree);
+    Delivery delivery = withSize(Delivery{}, *videoSizeOfKey(QStringLiteral("1920x1080")));
+    delivery.format = DeliveryFormat::ProRes422Hq;
+    delivery.interlaced = true;
+    const QString file = pathOf(QStringLiteral("broadcast.mov"));
+    const ExportResult result = exportRoll(model, file, delivery);
+    EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
+    ASSERT_EQ(result.outcome, ExportOutcome::Completed);
+    const int frames = (result.positionCount + 1) / 2;
+    const ProbedVideo video = probeVideo(file);
+    EXPECT_EQ(video.frames, frames);
+    EXPECT_EQ(video.frameRate, QStringLiteral("25/1"));
+    EXPECT_EQ(video.fieldOrder, QStringLiteral("tt"));
+    EXPECT_EQ(video.profile, QStringLiteral("HQ"));
+
+    const QSize size(1920, 1080);
+    QString errors;
+    const QByteArray bgr = decodeFrames(file, &errors);
+    ASSERT_EQ(bgr.size(), qsizetype{size.width()} * size.height() * 3 * frames) << errors.toStdString();
+    int measured = 0;
+    for (int frame = 0; frame + 1 < frames; ++frame) {
+        const int upper = barTopInField(bgr, frame, size, 960, 0);
+        const int lower = barTopInField(bgr, frame, size, 960, 1);
+        const int nextUpper = barTopInField(bgr, frame + 1, size, 960, 0);
+        if (upper <= 2 || lower <= 2 || nextUpper <= 2)
+            continue;
+        ++measured;
+        EXPECT_EQ(upper - nextUpper, 30) << "frame " << frame;
+        EXPECT_EQ(upper - lower, 15) << "frame " << frame;
+    }
+    EXPECT_GT(measured, 5);
+}
+
+// NTSC DVD puts the lower field first; the file says so.
+TEST_F(VideoExportTest, InterlacedNtscDvdIsBottomFieldFirst)
+{
+    CreditsModel model = creditsRoll({quickRoll}, VideoFormat::Ntsc, AspectRatio::FourThree);
+    Delivery delivery;
+    delivery.interlaced = true;
+    const QString file = pathOf(QStringLiteral("dvd.mp4"));
+    const ExportResult result = exportRoll(model, file, delivery);
+    ASSERT_EQ(result.outcome, ExportOutcome::Completed);
+    const ProbedVideo video = probeVideo(file);
+    EXPECT_EQ(video.frames, (result.positionCount + 1) / 2);
+    EXPECT_EQ(video.frameRate, QStringLiteral("30000/1001"));
+    EXPECT_EQ(video.fieldOrder, QStringLiteral("bb"));
+    EXPECT_EQ(video.colourPrimaries, QStringLiteral("smpte170m"));
+}

@@ -65,6 +65,42 @@ TEST_F(DeliveryFile, IsOneElementAfterTheSettingsThatReadsBackAndRewritesByteFor
     EXPECT_EQ(projectFileBytes(again, path("show.qby")), bytes);
 }
 
+// The newer formats and the film rate are words of the same element: a reader that knows
+// only the first formats keeps their size and rate and makes H.264 of them.
+TEST_F(DeliveryFile, NewerFormatsAndTheFilmRateReadBackByteForByte)
+{
+    for (const DeliveryFormat format : deliveryFormats()) {
+        SCOPED_TRACE(formatKey(format).toStdString());
+        CreditsModel model;
+        Delivery delivery = withSize(Delivery{}, *videoSizeOfKey(QStringLiteral("1920x1080")));
+        delivery.rate = videoRateOfKey(QStringLiteral("24"));
+        delivery.format = format;
+        model.settings.delivery = delivery;
+        const QByteArray bytes = projectFileBytes(model, path("show.qby"));
+        EXPECT_EQ(bytes, projectWithDelivery("\t<delivery>\n\t\t<size>1920x1080</size>\n\t\t<rate>24</rate>\n"
+                                             "\t\t<format>" +
+                                             formatKey(format).toLatin1() +
+                                             "</format>\n\t\t<crf>18</crf>\n\t</delivery>\n"));
+        const CreditsModel again = read(bytes);
+        EXPECT_EQ(again.settings.delivery, delivery);
+        EXPECT_EQ(projectFileBytes(again, path("show.qby")), bytes);
+    }
+    EXPECT_EQ(videoRateOfKey(QStringLiteral("24/1"))->key, QStringLiteral("24"));
+
+    CreditsModel model;
+    Delivery interlaced;
+    interlaced.format = DeliveryFormat::ProRes422Hq;
+    interlaced.transparent = true;
+    interlaced.interlaced = true;
+    model.settings.delivery = interlaced;
+    const QByteArray bytes = projectFileBytes(model, path("show.qby"));
+    EXPECT_EQ(bytes,
+              projectWithDelivery("\t<delivery>\n\t\t<size>DVD</size>\n\t\t<format>prores422hq</format>\n"
+                                  "\t\t<crf>18</crf>\n\t\t<transparent />\n\t\t<interlaced />\n"
+                                  "\t</delivery>\n"));
+    EXPECT_EQ(read(bytes).settings.delivery, interlaced);
+}
+
 // A project that never chose a delivery has none, and writes none: its file stays as it was.
 TEST_F(DeliveryFile, AProjectWithoutOneKeepsItsBytes)
 {

@@ -51,7 +51,7 @@ ProbedVideo probeVideo(const QString &path)
              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
              QStringLiteral("stream=codec_name,width,height,r_frame_rate,nb_frames,nb_read_packets,pix_fmt,"
                             "profile,sample_aspect_ratio,field_order,color_primaries,color_transfer,"
-                            "color_space,color_range"),
+                            "color_space,color_range,codec_tag_string,bits_per_raw_sample"),
              QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"), path});
     ProbedVideo video;
     video.ok = output.ok;
@@ -90,6 +90,10 @@ ProbedVideo probeVideo(const QString &path)
             video.colourMatrix = value;
         else if (key == "color_range")
             video.colourRange = value;
+        else if (key == "codec_tag_string")
+            video.codecTag = value;
+        else if (key == "bits_per_raw_sample")
+            video.bitsPerSample = value.toInt();
     }
     return video;
 }

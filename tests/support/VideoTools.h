@@ -29,8 +29,10 @@ struct ProbedVideo
     QString colourPrimaries;
     QString colourTransfer;
     QString colourMatrix;
-    QString colourRange; // "tv" for limited range
-    QString errors;      // ffprobe's complaints
+    QString colourRange;   // "tv" for limited range
+    QString codecTag;      // "hvc1"; "[0][0][0][0]" where the file has none
+    int bitsPerSample = 0; // as the stream states it, 0 when it does not
+    QString errors;        // ffprobe's complaints
 };
 ProbedVideo probeVideo(const QString &path);
 

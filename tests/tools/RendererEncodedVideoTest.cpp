@@ -444,3 +444,50 @@ TEST_F(RendererEncodedVideoTest, AFileThatCannotBeMadeEndsTheRunWithStatus1)
 }
 
 } // namespace
+
+// --list-presets: the built-in presets, then the user's own from the settings file.
+TEST_F(RendererEncodedVideoTest, ListPresetsPrintsEachPresetWithWhatItWrites)
+{
+    ASSERT_TRUE(
+        writeFileBytes(pathOf(QStringLiteral("Quillaby.ini")),
+                       "[Delivery Presets]\nCount=1\nPreset1=Grade|1920x1080|24|exr|18|transparent\n"));
+    const RunResult result = run({QStringLiteral("--list-presets")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[2], QStringLiteral("Editing 1080p — DNxHR HQ\tmxf"));
+    EXPECT_EQ(lines[5], QStringLiteral("Finishing — DPX 10-bit\t%05d.dpx"));
+    EXPECT_EQ(lines[7], QStringLiteral("Grade\t%05d.exr"));
+}
+
+// --preset starts from a named delivery; the name of --video chooses the file it offers.
+TEST_F(RendererEncodedVideoTest, APresetMakesItsFormatAtItsSizeWithEveryPlannedFrame)
+{
+    const QString roll = project(QStringLiteral("roll.qby"), pal, ratio4x3, blue);
+    const QString preset = QStringLiteral("--preset=Editing 1080p — DNxHR HQ");
+    const int frames = videoFrames(roll, {preset});
+    ASSERT_GT(frames, 0);
+    for (const char *name : {"edit.mxf", "edit.mov"}) {
+        SCOPED_TRACE(name);
+        const QString path = pathOf(QString::fromLatin1(name));
+        EXPECT_EQ(video(path, roll, {preset}).exitCode, 0);
+        const ProbedVideo probed = probeVideo(path);
+        EXPECT_EQ(probed.codec, QStringLiteral("dnxhd"));
+        EXPECT_EQ(probed.profile, QStringLiteral("DNXHR HQ"));
+        EXPECT_EQ(probed.width, 1920);
+        EXPECT_EQ(probed.height, 1080);
+        EXPECT_EQ(probed.frameRate, QStringLiteral("25/1"));
+        EXPECT_EQ(probed.frames, frames);
+        EXPECT_EQ(probed.colourPrimaries, QStringLiteral("bt709"));
+    }
+
+    const RunResult unknown = run({QStringLiteral("--video"), pathOf(QStringLiteral("x.mxf")),
+                                   QStringLiteral("--preset=Nothing"), roll});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("No delivery preset is named 'Nothing'")))
+        << unknown.err.toStdString();
+    const RunResult noAlpha = run(
+        {QStringLiteral("--video"), pathOf(QStringLiteral("x.dpx")), QStringLiteral("--transparent"), roll});
+    EXPECT_EQ(noAlpha.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("x_00001.dpx"))));
+}

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -28,7 +29,7 @@ struct DialogAnswer
     bool transparent = false;
     bool accept = true;
     int size = 0;        // DVD, HD, Full HD, 4K
-    int rate = 0;        // 25, 29.97, 23.976, 50, 59.94 for the larger sizes
+    int rate = 0;        // 25, 29.97, 23.976, 24, 50, 59.94 for the larger sizes
     QString judder = {}; // what the dialog says of the pan controls, as it closes
 };
 
@@ -166,7 +167,7 @@ TEST_F(ExportVideo, H264WithTheProgressWindowOfMakeAvi)
 // 44.444 and 66.667 pixels a second would be 2 and 3.
 TEST_F(ExportVideo, FullHdAt50FramesWithTheJudderOfThePanControls)
 {
-    exportVideo({0, 18, false, true, 2, 3}, path(QStringLiteral("hd")));
+    exportVideo({0, 18, false, true, 2, 4}, path(QStringLiteral("hd")));
     EXPECT_TRUE(prompter.empty());
     ASSERT_TRUE(offered);
     EXPECT_TRUE(
@@ -185,9 +186,105 @@ TEST_F(ExportVideo, FullHdAt50FramesWithTheJudderOfThePanControls)
     prompter.script(Answer::No);
     exportVideo({0, 18, false, false, 0}, QString());
     EXPECT_EQ(offered->size, 2);
-    EXPECT_EQ(offered->rate, 3);
+    EXPECT_EQ(offered->rate, 4);
     EXPECT_TRUE(offered->judder.contains(QStringLiteral(": 2.88 rows a frame;")))
         << offered->judder.toStdString();
+}
+
+// A preset chosen by keys fills in the format, size and rate; any change of them shows Custom.
+TEST_F(ExportVideo, APresetChosenInTheDialogIsWhatTheExportWrites)
+{
+    std::optional<QString> shownFormat;
+    dialogs.onExec = [&](QDialog &dialog) {
+        auto *preset = dialog.findChild<QComboBox *>(QStringLiteral("cbxPreset"));
+        auto *format = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoFormat"));
+        auto *size = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoSize"));
+        auto *transparent = dialog.findChild<QCheckBox *>(QStringLiteral("chkTransparent"));
+        EXPECT_TRUE(preset && format && size && transparent);
+        if (!preset || !format || !size || !transparent)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Custom"));
+        EXPECT_EQ(preset->accessibleName(), QStringLiteral("Preset"));
+        const int row = preset->findText(QStringLiteral("Editing 1080p — DNxHR HQ"));
+        EXPECT_GT(row, 0);
+        preset->setFocus();
+        QTest::keyClick(preset, Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(preset, Qt::Key_Down);
+        EXPECT_EQ(preset->currentIndex(), row);
+        shownFormat = format->currentText();
+        EXPECT_EQ(size->currentText(), QStringLiteral("Full HD (1920 × 1080)"));
+        EXPECT_FALSE(transparent->isEnabled());
+        // Another size is no longer the preset; back again, it is.
+        chooseRow(*size, 1);
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Custom"));
+        chooseRow(*size, 2);
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Editing 1080p — DNxHR HQ"));
+        return int(QDialog::Accepted);
+    };
+    dialogs.scriptFile(path(QStringLiteral("edit")));
+    clickExport(QStringLiteral("menuExportVideo"), {});
+    EXPECT_EQ(dialogs.unansweredScript(), 0);
+    EXPECT_TRUE(prompter.empty()) << prompter.texts().front().toStdString();
+    EXPECT_EQ(shownFormat, QStringLiteral("DNxHR HQ video (MXF or MOV)"));
+
+    const FileDialogRequest &request = dialogs.fileRequests().back().request;
+    EXPECT_EQ(request.filter,
+              QStringLiteral("MXF Files (*.mxf)|*.mxf|QuickTime Movies (*.mov)|*.mov|All Files (*.*)|*.*"));
+    const ProbedVideo video = probeVideo(path(QStringLiteral("edit.mxf")));
+    EXPECT_EQ(video.codec, QStringLiteral("dnxhd"));
+    EXPECT_EQ(video.profile, QStringLiteral("DNXHR HQ"));
+    EXPECT_EQ(video.width, 1920);
+    EXPECT_EQ(video.frameRate, QStringLiteral("25/1"));
+    EXPECT_EQ(video.colourPrimaries, QStringLiteral("bt709"));
+    const Delivery delivery = deliveryOf(form->model().settings);
+    EXPECT_EQ(delivery.format, DeliveryFormat::DnxhrHq);
+    EXPECT_FALSE(delivery.rate); // the project's own rate, as the preset keeps it
+}
+
+// Save as Preset keeps the delivery under a name in the settings file's own section; the
+// next Export Video offers it.
+TEST_F(ExportVideo, SaveAsPresetKeepsTheDeliveryForTheNextExport)
+{
+    int asked = 0;
+    dialogs.onExec = [&](QDialog &dialog) {
+        if (dialog.objectName() == QStringLiteral("PresetNameForm")) {
+            ++asked;
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("txtPresetName"));
+            EXPECT_TRUE(name);
+            if (!name)
+                return int(QDialog::Rejected);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Festival grade"));
+            return int(QDialog::Accepted);
+        }
+        auto *format = dialog.findChild<QComboBox *>(QStringLiteral("cbxVideoFormat"));
+        auto *preset = dialog.findChild<QComboBox *>(QStringLiteral("cbxPreset"));
+        auto *save = dialog.findChild<QPushButton *>(QStringLiteral("cmdSavePreset"));
+        EXPECT_TRUE(format && preset && save);
+        if (!format || !preset || !save)
+            return int(QDialog::Rejected);
+        chooseRow(*format, format->findText(QStringLiteral("DPX pictures, 10-bit, one per frame")));
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Custom"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(preset->currentText(), QStringLiteral("Festival grade"));
+        return int(QDialog::Rejected);
+    };
+    clickExport(QStringLiteral("menuExportVideo"), {});
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(prompter.empty());
+    const QString settings = settingsText();
+    for (const char *line : {"[Delivery Presets]\n", "Preset1=Festival grade|DVD||dpx|18|\n", "Count=1\n"})
+        EXPECT_TRUE(settings.contains(QLatin1String(line))) << line << " in " << settings.toStdString();
+
+    std::optional<QString> offered;
+    dialogs.onExec = [&](QDialog &dialog) {
+        auto *preset = dialog.findChild<QComboBox *>(QStringLiteral("cbxPreset"));
+        offered = preset ? preset->itemText(preset->count() - 1) : QString();
+        return int(QDialog::Rejected);
+    };
+    clickExport(QStringLiteral("menuExportVideo"), {});
+    EXPECT_EQ(offered, QStringLiteral("Festival grade"));
 }
 
 TEST_F(ExportVideo, TransparentPngFramesAndTheReplaceQuestion)

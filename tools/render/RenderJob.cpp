@@ -20,6 +20,7 @@
 #include "render/TextFonts.h"
 #include "settings/NewProject.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserPresets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,8 +68,8 @@ const MotionPlanner &RenderJob::plan()
         m_planner->exportMode = true;
         SilentProgress progress;
         // A roll cut short by a pan control that does not fit keeps the positions before it.
-        m_planner->plan(frameRate(model().settings), outputStretch(model().settings), m_composition.modelHeight,
-                        progress);
+        m_planner->plan(frameRate(model().settings), outputStretch(model().settings),
+                        m_composition.modelHeight, progress);
     }
     return *m_planner;
 }
@@ -128,12 +129,16 @@ void RenderJob::composeAgain()
     m_composition = m_composer.compose(ComposeOptions::view());
 }
 
-bool RenderJob::chooseDelivery(const RenderOptions &options)
+bool RenderJob::chooseDelivery(const RenderOptions &options, const std::vector<DeliveryPreset> &presets)
 {
-    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings));
+    const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings), presets);
     if (const auto *refusal = std::get_if<QString>(&chosen))
         return report(*refusal);
     m_delivery = std::get<Delivery>(chosen);
+    if (options.interlaced && !offersInterlace(m_delivery, model().settings))
+        return report(
+            QStringLiteral("--interlaced needs --size 1920x1080 or DVD at 25 or 29.97 frames a second "
+                           "(not at film rate) and h264, prores422, prores422hq or prores4444."));
     return true;
 }
 
@@ -143,7 +148,8 @@ bool RenderJob::fitDuration(double seconds, FitBy by)
     request.targetSeconds = seconds;
     request.by = by;
     request.timing = deliveryTiming(m_delivery, model().settings);
-    const auto fitted = fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
+    const auto fitted =
+        fitRollToDuration({model(), m_composition.modelHeight, m_composition.contentRows}, request);
     if (const auto *refusal = std::get_if<QString>(&fitted))
         return report(*refusal);
     const FitResult &result = std::get<FitResult>(fitted);
@@ -230,9 +236,10 @@ bool RenderJob::exportRawVideo(QIODevice &out, const QString &name)
 
 bool RenderJob::writeVideo(const QString &name)
 {
-    const QString target = m_delivery.format == DeliveryFormat::PngSequence
-                               ? pngSequencePattern(name, QFileInfo(m_document.path()).completeBaseName())
-                               : name;
+    const QString target =
+        isPictureSequence(m_delivery.format)
+            ? sequencePattern(name, QFileInfo(m_document.path()).completeBaseName(), m_delivery.format)
+            : name;
     TerminalProgress progress;
     VideoExport exporter(model(), m_composer, m_prompter, m_delivery);
     const ExportResult result = exporter.run(target, progress);
@@ -252,10 +259,20 @@ int runRender(const RenderOptions &options, Prompter &prompter)
     std::optional<SettingsFile> settings = renderSettings(options.settingsPath, prompter);
     if (!settings)
         return 1;
+    const std::vector<DeliveryPreset> presets = allPresets(UserPresets(*settings).read());
+    if (options.listPresets) {
+        QString lines;
+        for (const DeliveryPreset &preset : presets)
+            lines += presetListLine(preset) + QLatin1Char('\n');
+        if (!printOut(lines.toUtf8()))
+            return 1;
+        if (options.projectPath.isEmpty())
+            return 0;
+    }
     RenderJob job(prompter);
     if (!job.load(options.projectPath, *settings))
         return 1;
-    if (!job.chooseDelivery(options))
+    if (!job.chooseDelivery(options, presets))
         return 2;
 
     std::vector<std::function<bool()>> outputs;

@@ -34,7 +34,7 @@ public:
     bool updateCredits();
     // The project's delivery as this run changes it (RenderOptions::deliveryFor); false
     // after the message when the change has no meaning.
-    bool chooseDelivery(const RenderOptions &options);
+    bool chooseDelivery(const RenderOptions &options, const std::vector<DeliveryPreset> &presets);
     // Makes the roll last the target at the delivery (fitRollEdit), composes again and
     // tells the duration reached.
     bool fitDuration(double seconds, FitBy by);

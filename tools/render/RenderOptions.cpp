@@ -106,25 +106,34 @@ struct Options
         QStringLiteral("video"),
         QStringLiteral("Writes the roll as the project's delivery says (by default the DVD frame at the rate "
                        "of its video format), at the exact frame rate, with a progress line on stderr: "
-                       "FILE.mp4 as H.264, FILE.mov as ProRes 4444, and as "
-                       "a PNG sequence (one RGBA picture per frame) a name with %05d for the frame number "
-                       "(roll_%05d.png), a name ending in .png (roll.png: roll_00001.png, ...) or a folder "
-                       "(frames/: frames/<project>_00001.png, ...)."),
+                       "FILE.mp4 as H.264, FILE.mov as ProRes 4444, FILE.mxf as DNxHR HQ, FILE.mkv as FFV1, "
+                       "and as a picture sequence (one picture per frame) a name ending in .png, .tif, .dpx "
+                       "or .exr (roll.dpx: roll_00001.dpx, ...), a name with %05d for the frame number "
+                       "(roll_%05d.png) or a folder (frames/: frames/<project>_00001.png, ...). With --codec "
+                       "or --preset the extension chooses between the files the format goes in (.mov for "
+                       "HEVC or DNxHR)."),
         QStringLiteral("FILE")};
     QCommandLineOption codec{QStringLiteral("codec"),
-                             QStringLiteral("The format of --video when its name does not say it: h264, "
-                                            "prores4444 or png."),
+                             QStringLiteral("The format of --video: ") +
+                                 formatKeys().join(QStringLiteral(", ")) + QStringLiteral("."),
                              QStringLiteral("CODEC")};
-    QCommandLineOption crf{QStringLiteral("crf"),
-                           QStringLiteral("The quality of H.264 video: the constant rate factor from 0 "
-                                          "(lossless) to 51 (default: the delivery's, 18 unless the project "
-                                          "says; lower is better and larger)."),
-                           QStringLiteral("N")};
+    QCommandLineOption crf{
+        QStringLiteral("crf"),
+        QStringLiteral("The quality of H.264 and HEVC video: the constant rate factor from 0 "
+                       "(lossless) to 51 (default: the delivery's, 18 unless the project "
+                       "says; lower is better and larger)."),
+        QStringLiteral("N")};
     QCommandLineOption transparent{
         QStringLiteral("transparent"),
-        QStringLiteral("ProRes 4444 and PNG: the page background transparent and everything on it opaque, "
+        QStringLiteral("ProRes 4444, FFV1, PNG, TIFF and EXR: the page background transparent and everything "
+                       "on it opaque, "
                        "to lay the roll over other pictures. Without it the frames show the AVI background "
                        "as the AVI file does.")};
+    QCommandLineOption interlaced{
+        QStringLiteral("interlaced"),
+        QStringLiteral("Interlaced video for broadcast: two fields a frame, each sampled at its own time, "
+                       "the upper first (the lower for the NTSC DVD frame); 1920x1080 or DVD at 25 or 29.97 "
+                       "frames a second, h264 or ProRes.")};
     QCommandLineOption size{
         QStringLiteral("size"),
         QStringLiteral(
@@ -140,6 +149,17 @@ struct Options
                        "23.976, 50 or 59.94 (also as 30000/1001, 24000/1001, 60000/1001; default: the "
                        "delivery's, else the rate of the project's video format)."),
         QStringLiteral("RATE")};
+    QCommandLineOption preset{
+        QStringLiteral("preset"),
+        QStringLiteral("Starts from the delivery preset of this name (in quotes; see "
+                       "--list-presets) instead of the project's delivery, for --video, "
+                       "--info and --fit-duration; the other options change it further."),
+        QStringLiteral("NAME")};
+    QCommandLineOption listPresets{
+        QStringLiteral("list-presets"),
+        QStringLiteral("Prints the delivery presets, the user's own from the "
+                       "settings file included, one a line: the name, a tab and "
+                       "what it writes (mxf, or %05d.dpx for a picture sequence).")};
     QCommandLineOption save{QStringLiteral("save"), QStringLiteral("Writes the loaded project to FILE."),
                             QStringLiteral("FILE")};
     QCommandLineOption settings{QStringLiteral("settings"),
@@ -149,10 +169,11 @@ struct Options
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({help,        version,    import,   sheet,    updateCredits, importStart, importGap,
-                           fitDuration, fitBy,      fitExact, info,     positions,     panBmp,      frameBmp,
-                           position,    outlinePdf, avi,      rawVideo, video,         codec,       crf,
-                           transparent, size,       rate,     save,     settings});
+        parser.addOptions({help,      version,     import,      sheet,       updateCredits, importStart,
+                           importGap, fitDuration, fitBy,       fitExact,    info,          positions,
+                           panBmp,    frameBmp,    position,    outlinePdf,  avi,           rawVideo,
+                           video,     codec,       crf,         transparent, interlaced,    size,
+                           rate,      preset,      listPresets, save,        settings});
     }
 
     // The first option that names a file but was given an empty name.
@@ -188,7 +209,8 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
                                                            const Options &options, RenderOptions result)
 {
     const bool hasVideo = parser.isSet(options.video);
-    for (const QCommandLineOption *option : {&options.codec, &options.crf, &options.transparent}) {
+    for (const QCommandLineOption *option :
+         {&options.codec, &options.crf, &options.transparent, &options.interlaced}) {
         if (parser.isSet(*option) && !hasVideo)
             return RenderUsageError{
                 QStringLiteral("--%1 goes with --video.").arg(option->names().constLast())};
@@ -196,31 +218,27 @@ std::variant<RenderOptions, RenderUsageError> videoOptions(const QCommandLinePar
     if (!hasVideo)
         return result;
     result.video = parser.value(options.video);
-    std::optional<DeliveryFormat> format;
     if (parser.isSet(options.codec)) {
-        format = formatOfKey(parser.value(options.codec));
-        if (!format)
-            return RenderUsageError{QStringLiteral("--codec is h264, prores4444 or png.")};
-    } else {
-        format = formatForVideoName(result.video);
-        if (!format)
+        result.format = formatOfKey(parser.value(options.codec));
+        if (!result.format)
+            return RenderUsageError{
+                QStringLiteral("--codec is %1.").arg(formatKeys().join(QStringLiteral(", ")))};
+    } else if (!parser.isSet(options.preset)) {
+        result.format = formatForVideoName(result.video);
+        if (!result.format)
             return RenderUsageError{QStringLiteral("The name of --video does not say the format (.mp4, .mov, "
-                                                   "%05d, .png or a folder); give --codec.")};
+                                                   ".mxf, .mkv, .png, .tif, .dpx, .exr, %05d or a folder); "
+                                                   "give --codec.")};
     }
-    result.format = *format;
     if (parser.isSet(options.crf)) {
         result.crf = parseWhole(parser.value(options.crf), Delivery::lowestCrf, Delivery::highestCrf);
         if (!result.crf)
             return RenderUsageError{QStringLiteral("--crf needs a whole number from %1 to %2.")
                                         .arg(Delivery::lowestCrf)
                                         .arg(Delivery::highestCrf)};
-        if (result.format != DeliveryFormat::H264)
-            return RenderUsageError{QStringLiteral("--crf is for H.264 video only.")};
     }
     result.transparent = parser.isSet(options.transparent);
-    if (result.transparent && result.format == DeliveryFormat::H264)
-        return RenderUsageError{
-            QStringLiteral("H.264 video has no alpha channel: --transparent needs prores4444 or png.")};
+    result.interlaced = parser.isSet(options.interlaced);
     return result;
 }
 
@@ -328,9 +346,17 @@ std::variant<RenderOptions, RenderUsageError> fitOptions(const QCommandLineParse
 
 } // namespace
 
-std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &project) const
+std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &project,
+                                                           const std::vector<DeliveryPreset> &presets) const
 {
-    Delivery delivery = size ? withSize(project, *size) : project;
+    Delivery base = project;
+    if (!preset.isEmpty()) {
+        const std::optional<DeliveryPreset> named = presetNamed(preset, presets);
+        if (!named)
+            return QStringLiteral("No delivery preset is named '%1'; --list-presets lists them.").arg(preset);
+        base = named->delivery;
+    }
+    Delivery delivery = size ? withSize(base, *size) : base;
     if (rate) {
         if (delivery.size.isDvd())
             return rateForDvdMessage();
@@ -342,6 +368,14 @@ std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &proje
         delivery.crf = *crf;
     if (transparent)
         delivery.transparent = true;
+    if (interlaced)
+        delivery.interlaced = true;
+    if (crf && !formatFacts(delivery.format).rateFactor)
+        return QStringLiteral("--crf is for H.264 and HEVC video only.");
+    if (transparent && !formatCarriesAlpha(delivery.format))
+        return QStringLiteral(
+                   "%1 has no alpha channel: --transparent needs prores4444, ffv1, png, tiff or exr.")
+            .arg(formatKey(delivery.format));
     return delivery;
 }
 
@@ -361,6 +395,12 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
         return RenderTextRequest{versionText()};
 
     const QStringList projects = parser.positionalArguments();
+    if (parser.isSet(options.listPresets) && projects.isEmpty()) {
+        RenderOptions listing;
+        listing.listPresets = true;
+        listing.settingsPath = parser.value(options.settings);
+        return listing;
+    }
     if (projects.size() != 1)
         return RenderUsageError{projects.isEmpty() ? QStringLiteral("No project file given.")
                                                    : QStringLiteral("Give one project file only.")};
@@ -387,6 +427,10 @@ ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)
     result.avi = parser.value(options.avi);
     result.rawVideo = parser.value(options.rawVideo);
     result.save = parser.value(options.save);
+    result.preset = parser.value(options.preset);
+    result.listPresets = parser.isSet(options.listPresets);
+    if (parser.isSet(options.preset) && result.preset.trimmed().isEmpty())
+        return RenderUsageError{QStringLiteral("--preset needs the name of a preset.")};
     auto withImport = importOptions(parser, options, result);
     if (auto *usage = std::get_if<RenderUsageError>(&withImport))
         return *usage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Delivery.h"
+#include "model/DeliveryPresets.h"
 #include "motion/FitToDuration.h"
 
 #include <QString>
@@ -40,20 +41,28 @@ struct RenderOptions
     // The roll as an AVI file, and as raw bgr24 video ("-": the standard output).
     QString avi;
     QString rawVideo;
-    // The roll through the FFmpeg libraries: H.264, ProRes 4444 or a PNG sequence.
+    // The roll through the FFmpeg libraries, in any format of a delivery.
     QString video;
+    // Prints the delivery presets, one a line, and does nothing else.
+    bool listPresets = false;
+    // A delivery preset by name that this run starts from instead of the project's delivery.
+    QString preset;
     // What this run changes of the project's delivery (--video, --info and --fit-duration
     // follow it); none keeps the project's.
     std::optional<DeliveryFormat> format;
     std::optional<int> crf;
     bool transparent = false;
+    bool interlaced = false;
     std::optional<VideoSize> size;
     std::optional<VideoRate> rate;
     QString save;
 
-    // The project's delivery with what this run changes of it; the message when the
-    // result has no meaning (a rate for the DVD frame, which keeps the project's).
-    std::variant<Delivery, QString> deliveryFor(const Delivery &project) const;
+    // The project's delivery (or the preset's, among the presets given) with what this run
+    // changes of it; the message when the result has no meaning (an unknown preset, a rate
+    // for the DVD frame, which keeps the project's, a quality or a transparency the format
+    // does not have).
+    std::variant<Delivery, QString>
+    deliveryFor(const Delivery &project, const std::vector<DeliveryPreset> &presets = builtInPresets()) const;
 };
 
 // The command line asked for the help or the version text: print it, exit 0.

@@ -236,7 +236,8 @@ void MainForm::connectOutputCommands(Printers *printers)
             m_document.changeSettings(
                 [&delivery](ProjectSettings &settings) { return settings.choose(delivery); },
                 [](const ProjectSettings &) { return deliveryStepText(); });
-        });
+        },
+        m_settingsFile);
     if (!printers) {
         m_systemPrinters = std::make_unique<SystemPrinters>();
         printers = m_systemPrinters.get();
