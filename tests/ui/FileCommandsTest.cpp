@@ -181,7 +181,7 @@ TEST_F(FileMenu, AFullDiskKeepsTheSavedProjectByteForByte)
     }
     ASSERT_EQ(prompter.entries().size(), 1u);
     EXPECT_EQ(prompter.entries().front().icon, MessageIcon::Warning);
-    const QString &told = prompter.texts().front();
+    const QString told = prompter.texts().front();
     EXPECT_TRUE(told == projectNotSavedMessage(project, QStringLiteral("the disk is full")) ||
                 told == projectNotSavedMessage(project, QString::fromLocal8Bit(std::strerror(EFBIG))))
         << told.toStdString();

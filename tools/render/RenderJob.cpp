@@ -132,13 +132,17 @@ void RenderJob::composeAgain()
 bool RenderJob::chooseDelivery(const RenderOptions &options, const std::vector<DeliveryPreset> &presets)
 {
     const std::variant<Delivery, QString> chosen = options.deliveryFor(deliveryOf(model().settings), presets);
-    if (const auto *refusal = std::get_if<QString>(&chosen))
-        return report(*refusal);
+    if (const auto *refusal = std::get_if<QString>(&chosen)) {
+        printWrongUsage(*refusal);
+        return false;
+    }
     m_delivery = std::get<Delivery>(chosen);
-    if (options.interlaced && !offersInterlace(m_delivery, model().settings))
-        return report(
+    if (options.interlaced && !offersInterlace(m_delivery, model().settings)) {
+        printWrongUsage(
             QStringLiteral("--interlaced needs --size 1920x1080 or DVD at 25 or 29.97 frames a second "
                            "(not at film rate) and h264, prores422, prores422hq or prores4444."));
+        return false;
+    }
     return true;
 }
 

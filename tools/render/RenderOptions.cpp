@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace quillaby {
 
 namespace {
@@ -377,6 +379,12 @@ std::variant<Delivery, QString> RenderOptions::deliveryFor(const Delivery &proje
                    "%1 has no alpha channel: --transparent needs prores4444, ffv1, png, tiff or exr.")
             .arg(formatKey(delivery.format));
     return delivery;
+}
+
+void printWrongUsage(const QString &message)
+{
+    std::fprintf(stderr, "quillaby-render: %s\nTry 'quillaby-render --help'.\n",
+                 message.toLocal8Bit().constData());
 }
 
 ParsedCommandLine parseRenderCommandLine(const QStringList &arguments)

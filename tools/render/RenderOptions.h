@@ -82,4 +82,7 @@ using ParsedCommandLine = std::variant<RenderOptions, RenderTextRequest, RenderU
 // The program's arguments, the program name first.
 ParsedCommandLine parseRenderCommandLine(const QStringList &arguments);
 
+// Tells on stderr that the command line cannot be carried out as given, with the hint to --help.
+void printWrongUsage(const QString &message);
+
 } // namespace quillaby

@@ -62,8 +62,7 @@ int main(int argc, char **argv)
         return exitDone;
     }
     if (const auto *usage = std::get_if<RenderUsageError>(&parsed)) {
-        std::fprintf(stderr, "quillaby-render: %s\nTry 'quillaby-render --help'.\n",
-                     usage->message.toLocal8Bit().constData());
+        printWrongUsage(usage->message);
         return exitWrongUsage;
     }
     StderrPrompter prompter;
