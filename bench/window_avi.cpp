@@ -4,8 +4,8 @@
 // run. Each iteration makes both files, which must hold the same bytes; the
 // figures are the mean seconds of each and their ratio (window / renderer),
 // which is to stay within 1.5.
+#include "NoHelp.h"
 #include "PrintingPrompter.h"
-#include "platform/desktop/HelpViewer.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/main/MainForm.h"
 
@@ -48,14 +48,6 @@ private:
         paths.pop_front();
         return choice;
     }
-};
-
-class NoHelp : public HelpViewer
-{
-public:
-    void showContents() override {}
-    void showSearch() override {}
-    void showTopic(int) override {}
 };
 
 // Seconds the renderer process takes to load the demo and write its AVI file; -1 when it failed.

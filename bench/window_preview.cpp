@@ -8,10 +8,10 @@
 //       included) per shown frame;
 //   peak_mb   the process's peak resident memory.
 #include "LongRoll.h"
+#include "NoHelp.h"
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
 #include "model/DeliveryChoices.h"
-#include "platform/desktop/HelpViewer.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
 #include "ui/preview/PreviewWindow.h"
@@ -31,14 +31,6 @@
 using namespace quillaby;
 
 namespace {
-
-class NoHelp : public HelpViewer
-{
-public:
-    void showContents() override {}
-    void showSearch() override {}
-    void showTopic(int) override {}
-};
 
 double processSeconds()
 {

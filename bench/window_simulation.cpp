@@ -13,9 +13,9 @@
 // One iteration is one whole playback (the demo roll takes about half a minute).
 // The roll is played twice: with the plain view, and with the AVI background
 // picture, which the view lays the model over while the roll plays.
+#include "NoHelp.h"
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
-#include "platform/desktop/HelpViewer.h"
 #include "ui/ButtonNames.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
@@ -35,14 +35,6 @@
 using namespace quillaby;
 
 namespace {
-
-class NoHelp : public HelpViewer
-{
-public:
-    void showContents() override {}
-    void showSearch() override {}
-    void showTopic(int) override {}
-};
 
 // The processor time of this thread, which a busy machine does not inflate.
 qint64 threadNanoseconds()

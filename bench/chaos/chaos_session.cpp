@@ -7,8 +7,8 @@
 //   chaos_session edit  <project> <state folder> <interval ms> <log>
 //   chaos_session check <project> <state folder> <report>
 
+#include "../NoHelp.h"
 #include "document/ProjectSession.h"
-#include "platform/desktop/HelpViewer.h"
 #include "project/ProjectWriter.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
@@ -43,14 +43,6 @@ public:
     }
     QStringList messages;
     QStringList questions;
-};
-
-class NoHelp : public HelpViewer
-{
-public:
-    void showContents() override {}
-    void showSearch() override {}
-    void showTopic(int) override {}
 };
 
 QByteArray stateHash(const MainForm &form, const QString &project)
