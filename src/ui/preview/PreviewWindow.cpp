@@ -116,8 +116,13 @@ QWidget *PreviewWindow::createTransport()
 QWidget *PreviewWindow::createOptions()
 {
     auto *row = new QWidget(m_controls);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // What is shown on a line of its own, so that longer texts are never cut by the options.
+    auto *rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *information = new QHBoxLayout;
+    auto *layout = new QHBoxLayout;
+    rows->addLayout(information);
+    rows->addLayout(layout);
     const auto label = [row](const QString &name, const QString &accessible) {
         auto *shown = new QLabel(row);
         shown->setObjectName(name);
@@ -149,8 +154,12 @@ QWidget *PreviewWindow::createOptions()
     QPushButton *fullScreen = transportButton(QStringLiteral("cmdPreviewFullScreen"), tr("F&ull Screen"),
                                               tr("Full screen (F11, Esc leaves)"));
     connect(fullScreen, &QPushButton::clicked, this, [this] { setFullScreen(true); });
-    for (QWidget *control : std::initializer_list<QWidget *>{m_frameNumber, m_duration, m_frames, m_dropped})
-        layout->addWidget(control);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_frameNumber, m_duration, m_frames, m_dropped}) {
+        information->addWidget(control);
+        information->addSpacing(12);
+    }
+    information->addStretch(1);
     layout->addStretch(1);
     for (QWidget *control : std::initializer_list<QWidget *>{m_loop, m_actionSafe, m_titleSafe, m_centreCut,
                                                              m_fit, m_actual, fullScreen})
