@@ -11,6 +11,7 @@
 #include "NoHelp.h"
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
+#include "Statistics.h"
 #include "model/DeliveryChoices.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
@@ -38,15 +39,6 @@ double processSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 void playPreview(benchmark::State &state, const char *sizeKey)

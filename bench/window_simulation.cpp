@@ -16,6 +16,7 @@
 #include "NoHelp.h"
 #include "OffscreenMain.h"
 #include "PrintingPrompter.h"
+#include "Statistics.h"
 #include "ui/ButtonNames.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/MainForm.h"
@@ -112,15 +113,6 @@ private:
 double largest(const std::vector<double> &values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 void playDemo(benchmark::State &state, bool aviBackgroundPicture)
